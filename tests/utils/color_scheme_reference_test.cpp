@@ -1,67 +1,12 @@
-// Compares the generated seed schemes with the reference Material color library, run with node.
-// The library is installed into the build tree with npm at test time, pinned and checked by
-// the lockfile beside the script in tests/utils/reference/.
+// Compares the generated seed schemes with the reference color library.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QLockFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <cstdlib>
 #include <map>
 
 #include "utils/color_scheme.h"
+#include "utils/reference_library.h"
 
 namespace {
-
-const QString kReferenceSources = QStringLiteral(VANU_SOURCE_DIR "/tests/utils/reference");
-const QString kInstallDir = QStringLiteral(VANU_BUILD_DIR "/color-scheme-reference");
-const QString kPackageDir = kInstallDir + "/node_modules/@material/material-color-utilities";
-
-struct ProcessResult {
-    bool ok = false;
-    QString output;
-};
-
-ProcessResult run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(300'000))
-        return {false, "timed out: " + program};
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return {ok, ok ? out : out + err};
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Installs the pinned package unless the install dir already holds that exact lockfile.
-// Test processes run in parallel, so one installs while the others wait on the lock.
-QString installReference() {
-    QDir().mkpath(kInstallDir);
-    QLockFile lock(kInstallDir + ".lock");
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        return "cannot lock " + kInstallDir;
-    const QByteArray lockfile = readFile(kReferenceSources + "/package-lock.json");
-    if (readFile(kInstallDir + "/package-lock.json") == lockfile &&
-        QFile::exists(kPackageDir + "/package.json"))
-        return {};
-    for (const QString name : {"package.json", "package-lock.json"}) {
-        QFile::remove(kInstallDir + "/" + name);
-        if (!QFile::copy(kReferenceSources + "/" + name, kInstallDir + "/" + name))
-            return "cannot copy " + name;
-    }
-    const ProcessResult npm =
-        run("npm", {"ci", "--ignore-scripts", "--no-audit", "--no-fund", "--prefix", kInstallDir});
-    return npm.ok ? QString() : "npm ci failed: " + npm.output;
-}
 
 using RoleColors = std::map<std::string, QRgb>;
 // By seed (hex text as given to the script) and brightness.
@@ -83,15 +28,6 @@ ReferenceSchemes parseReference(const QString& output) {
     return schemes;
 }
 
-int largestChannelDifference(QRgb a, QRgb b) {
-    return std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-QString hex(QRgb color) {
-    return QString::number(color, 16).rightJustified(8, '0');
-}
-
 struct Seed {
     const char* name;
     QRgb color;
@@ -108,13 +44,7 @@ const Seed kSeeds[] = {
 // Installs the reference once per test process; every test fails when that fails.
 class ReferenceLibraryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QStandardPaths::findExecutable("node").isEmpty() ||
-            QStandardPaths::findExecutable("npm").isEmpty())
-            setUpError_ = "node and npm are needed to run the reference library";
-        else
-            setUpError_ = installReference();
-    }
+    static void SetUpTestSuite() { setUpError_ = installReferenceLibrary(); }
 
     static inline QString setUpError_;
 };
@@ -124,17 +54,15 @@ class ColorSchemeReferenceTest : public ReferenceLibraryTest,
 
 // Runs the reference for the seeds; an empty result and a failure when it cannot.
 ReferenceSchemes referenceSchemes(const QStringList& seeds) {
-    const ProcessResult node =
-        run("node",
-            QStringList{kReferenceSources + "/color_scheme_reference.mjs", kPackageDir} + seeds);
+    const ReferenceRun node = runReferenceScript("color_scheme_reference.mjs", seeds);
     EXPECT_TRUE(node.ok) << node.output.toStdString();
     return node.ok ? parseReference(node.output) : ReferenceSchemes{};
 }
 
 void expectMatchesReference(QRgb seed, const ReferenceSchemes& reference) {
     for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
-        const auto found = reference.find({hex(seed), brightness});
-        ASSERT_NE(found, reference.end()) << "no reference for " << hex(seed).toStdString();
+        const auto found = reference.find({argbHex(seed), brightness});
+        ASSERT_NE(found, reference.end()) << "no reference for " << argbHex(seed).toStdString();
         const RoleColors& expected = found->second;
         ASSERT_EQ(expected.size(), kColorRoleCount);
         const ColorScheme scheme = colorSchemeFromSeed(QColor::fromRgba(seed), brightness);
@@ -143,9 +71,10 @@ void expectMatchesReference(QRgb seed, const ReferenceSchemes& reference) {
             ASSERT_TRUE(expected.count(key)) << key;
             const QRgb ours = scheme.colors[i];
             EXPECT_LE(largestChannelDifference(ours, expected.at(key)), 1)
-                << "seed " << hex(seed).toStdString()
+                << "seed " << argbHex(seed).toStdString()
                 << (brightness == Brightness::dark ? " dark " : " light ") << key << ": ours "
-                << hex(ours).toStdString() << ", reference " << hex(expected.at(key)).toStdString();
+                << argbHex(ours).toStdString() << ", reference "
+                << argbHex(expected.at(key)).toStdString();
         }
     }
 }
@@ -153,7 +82,7 @@ void expectMatchesReference(QRgb seed, const ReferenceSchemes& reference) {
 TEST_P(ColorSchemeReferenceTest, EveryRoleMatchesTheReferenceWithinOnePerChannel) {
     ASSERT_TRUE(setUpError_.isEmpty()) << setUpError_.toStdString();
     const QRgb seed = GetParam().color;
-    expectMatchesReference(seed, referenceSchemes({hex(seed)}));
+    expectMatchesReference(seed, referenceSchemes({argbHex(seed)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ColorSchemeReferenceTest, ::testing::ValuesIn(kSeeds),
@@ -171,7 +100,7 @@ TEST_F(ReferenceLibraryTest, SeedsAcrossTheColorCubeMatchTheReference) {
     }
     QStringList texts;
     for (const QRgb seed : seeds)
-        texts.append(hex(seed));
+        texts.append(argbHex(seed));
     const ReferenceSchemes reference = referenceSchemes(texts);
     for (const QRgb seed : seeds)
         expectMatchesReference(seed, reference);
