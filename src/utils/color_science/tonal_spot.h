@@ -14,8 +14,10 @@ namespace color_science {
 
 enum class PaletteKind { primary, secondary, tertiary, neutral, neutralVariant, error };
 
+constexpr int kPaletteKindCount = int(PaletteKind::error) + 1;
+
 struct TonalSpotPalettes {
-    std::array<TonalPalette, 6> palettes{};
+    std::array<TonalPalette, kPaletteKindCount> palettes{};
     const TonalPalette& operator[](PaletteKind kind) const { return palettes[int(kind)]; }
 };
 
@@ -29,9 +31,9 @@ struct Backdrop {
     ColorRole role = ColorRole::surface;
 };
 
-// Two roles whose tones stay at least `delta` apart. `nearer` is the one closer to the
-// backdrop: the first role when `firstIsNearer`, or when the pair is "lighter" in a light
-// scheme.
+// Two roles whose tones stay at least `delta` apart. The first role is the one nearer to the
+// backdrop's tone when the polarity is "nearer", and for "lighter" pairs in a light scheme;
+// otherwise the second is.
 struct TonePair {
     ColorRole first = ColorRole::primary;
     ColorRole second = ColorRole::primary;
