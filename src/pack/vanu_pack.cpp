@@ -24,6 +24,7 @@ namespace {
 
 const QString kMainSource = QStringLiteral("main.py");
 const QString kMainCompiled = QStringLiteral("main.pyc");
+const QString kKitName = QStringLiteral("vanu_kit");
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -51,7 +52,35 @@ bool skipped(const QString& relativePath) {
     return false;
 }
 
-void writeArchive(const QString& appDir, const QString& archivePath) {
+// Adds every file below `folder` to the archive under `prefix`.
+void addTree(ZipWriter& zip, const QString& folder, const QString& prefix, bool skipMainSource) {
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList names;
+    while (it.hasNext()) {
+        names << root.relativeFilePath(it.next());
+    }
+    names.sort();  // the same app gives the same archive order
+    for (const QString& name : names) {
+        if ((skipMainSource && name == kMainSource) || skipped(name)) {
+            continue;
+        }
+        const QFileInfo info(root.filePath(name));
+        if (info.isSymLink()) {
+            zip.addSymlink(prefix + name, info.symLinkTarget().isEmpty()
+                                              ? QString()
+                                              : QFileInfo(info.absolutePath())
+                                                    .dir()
+                                                    .relativeFilePath(info.symLinkTarget()));
+            continue;
+        }
+        zip.addFile(prefix + name, readAll(info.filePath()), info.lastModified().toSecsSinceEpoch(),
+                    info.isExecutable());
+    }
+}
+
+void writeArchive(const QString& appDir, const QString& kitDir, const QString& archivePath) {
     QTemporaryDir scratch;
     const QString compiled = scratch.filePath(kMainCompiled);
     const QString error =
@@ -64,29 +93,11 @@ void writeArchive(const QString& appDir, const QString& archivePath) {
     zip.addFile(kMainCompiled, readAll(compiled),
                 QFileInfo(QDir(appDir).filePath(kMainSource)).lastModified().toSecsSinceEpoch(),
                 false);
-    const QDir root(appDir);
-    QDirIterator it(appDir, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    QStringList names;
-    while (it.hasNext()) {
-        names << root.relativeFilePath(it.next());
-    }
-    names.sort();  // the same app gives the same archive order
-    for (const QString& name : names) {
-        if (name == kMainSource || skipped(name)) {
-            continue;
-        }
-        const QFileInfo info(root.filePath(name));
-        if (info.isSymLink()) {
-            zip.addSymlink(name, info.symLinkTarget().isEmpty()
-                                     ? QString()
-                                     : QFileInfo(info.absolutePath())
-                                           .dir()
-                                           .relativeFilePath(info.symLinkTarget()));
-            continue;
-        }
-        zip.addFile(name, readAll(info.filePath()), info.lastModified().toSecsSinceEpoch(),
-                    info.isExecutable());
+    addTree(zip, appDir, QString(), true);
+    // The server kit goes beside main.pyc, unless the app brings its own.
+    if (!kitDir.isEmpty() && QFileInfo(kitDir).isDir() &&
+        !QFileInfo::exists(QDir(appDir).filePath(kKitName))) {
+        addTree(zip, kitDir, kKitName + QLatin1Char('/'), false);
     }
     zip.close();
 }
@@ -123,7 +134,12 @@ int main(int argc, char** argv) {
         QStringLiteral("startup-screen"),
         QStringLiteral("showAppStartupScreen switch (default False)."), QStringLiteral("True|False"),
         QStringLiteral("False"));
-    parser.addOptions({packageName, bootScreen, startupScreen});
+    const QCommandLineOption kit(
+        QStringLiteral("kit"),
+        QStringLiteral("Folder of the Python server kit placed beside main.pyc (default: the "
+                       "kit of this source tree; \"\" for none)."),
+        QStringLiteral("dir"), QStringLiteral(VANU_KIT_DIR));
+    parser.addOptions({packageName, bootScreen, startupScreen, kit});
     parser.process(app);
     if (parser.positionalArguments().size() != 2) {
         parser.showHelp(2);
@@ -141,7 +157,7 @@ int main(int argc, char** argv) {
         }
         copyShell(outDir);
         const QString archive = QDir(appAssets).filePath(QStringLiteral("app.zip"));
-        writeArchive(appDir, archive);
+        writeArchive(appDir, parser.value(kit), archive);
         const QByteArray hash =
             QCryptographicHash::hash(readAll(archive), QCryptographicHash::Sha256).toHex();
         writeAll(archive + QStringLiteral(".hash"), hash + '\n');

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "support/shell_process.h"
 
@@ -160,6 +161,20 @@ TEST(PackagedApp, WithoutDebugTheShellPrintsNothing) {
     EXPECT_FALSE(run.output.contains("unpacking")) << run.output.toStdString();
     EXPECT_FALSE(run.output.contains("to the log")) << run.output.toStdString();
     EXPECT_TRUE(readText(app.consoleLogPath()).contains("to the log, not the terminal"));
+}
+
+TEST(PackagedApp, TheServerKitIsPlacedBesideMainPyc) {
+    QTemporaryDir kit;
+    QFile init(kit.filePath("__init__.py"));
+    ASSERT_TRUE(init.open(QIODevice::WriteOnly));
+    init.write("EXIT_CODE = 42\n");
+    init.close();
+    PackagedApp app("import sys, vanu_kit\nsys.exit(vanu_kit.EXIT_CODE)\n", {},
+                    {"--kit", kit.path()});
+    const ShellRun run = runShell(app.shellPath(), {}, app.environment());
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 42) << run.output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(app.appDir() + "/vanu_kit/__init__.py"));
 }
 
 TEST(DeveloperMode, WritesThePidFileAndTakesTheAssetsDirectory) {

@@ -19,7 +19,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 }  // namespace
 
 PackagedApp::PackagedApp(const QString& mainSource,
-                         const QList<QPair<QString, QByteArray>>& extraFiles) {
+                         const QList<QPair<QString, QByteArray>>& extraFiles,
+                         const QStringList& packArguments) {
     const QString source = root_.filePath(QStringLiteral("app"));
     writeFile(source + QStringLiteral("/main.py"), mainSource.toUtf8());
     for (const auto& [name, content] : extraFiles) {
@@ -29,7 +30,9 @@ PackagedApp::PackagedApp(const QString& mainSource,
     QProcess pack;
     pack.setProcessChannelMode(QProcess::MergedChannels);
     pack.start(QStringLiteral(VANU_BUILD_DIR "/vanu-pack"),
-               {source, bundleDir(), QStringLiteral("--package-name"), QStringLiteral("testapp")});
+               QStringList{source, bundleDir(), QStringLiteral("--package-name"),
+                           QStringLiteral("testapp")} +
+                   packArguments);
     if (!pack.waitForFinished(60000) || pack.exitCode() != 0) {
         ADD_FAILURE() << "vanu-pack failed: " << pack.readAll().toStdString();
     }

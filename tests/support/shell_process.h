@@ -14,7 +14,8 @@ public:
     // Writes `mainSource` as main.py (plus any extra files) and packs it. Fails the current
     // test (ADD_FAILURE) when packing fails.
     explicit PackagedApp(const QString& mainSource,
-                         const QList<QPair<QString, QByteArray>>& extraFiles = {});
+                         const QList<QPair<QString, QByteArray>>& extraFiles = {},
+                         const QStringList& packArguments = {});
 
     QString bundleDir() const { return root_.filePath(QStringLiteral("bundle")); }
     QString homeDir() const { return root_.filePath(QStringLiteral("home")); }
