@@ -82,6 +82,7 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
         return {};
     }
     auto data = std::make_shared<Data>();
+    data->attrs.reserve(qsizetype(object.size()));
     bool hasId = false, hasPid = false, hasType = false, hasChildren = false;
     for (const auto [key, value] : object) {
         // Attributes far outnumber the fixed keys, which are all one letter long.
