@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QMultiHash>
+
+#include <functional>
+#include <unordered_map>
+
+#include "models/actions.h"
+#include "models/app_state.h"
+#include "models/control_tree.h"
+#include "models/effects.h"
+
+// The single store of one session. `dispatch` runs the reducer synchronously, replaces the
+// state, hands the reducer's effects to the session and then notifies the subscribers.
+//
+// Subscribers of a control are indexed by its id, so a change of one control wakes only those
+// that read it: the subscribers of the changed record and of its parent (whose children hold
+// the record). A replaced tree wakes every control subscriber.
+class Store {
+public:
+    using Listener = std::function<void()>;
+    using EffectHandler = std::function<void(const Effect&)>;
+    using SubscriptionId = quint64;
+
+    explicit Store(AppState initial = AppState());
+
+    const AppState& state() const { return state_; }
+
+    // Returns false, with the state unchanged, when the action cannot apply; the failure goes to
+    // the warning output and the session goes on.
+    bool dispatch(const AppAction& action);
+
+    void setEffectHandler(EffectHandler handler) { effectHandler_ = std::move(handler); }
+
+    // Called after every dispatch.
+    SubscriptionId subscribe(Listener listener);
+    // Called after a dispatch that changed `id`, one of its children, or the whole tree.
+    SubscriptionId subscribeControl(const QString& id, Listener listener);
+    void unsubscribe(SubscriptionId id);
+
+    // The changes of the last dispatch.
+    const ChangedControls& lastChange() const { return lastChange_; }
+
+private:
+    void notify();
+
+    AppState state_;
+    EffectHandler effectHandler_;
+    ChangedControls lastChange_;
+    SubscriptionId nextId_ = 1;
+    // Woken by every dispatch.
+    std::unordered_map<SubscriptionId, Listener> listeners_;
+    // Woken only through the index by control id.
+    std::unordered_map<SubscriptionId, Listener> controlListeners_;
+    QHash<SubscriptionId, QString> controlOf_;
+    QMultiHash<QString, SubscriptionId> byControl_;
+};
