@@ -17,3 +17,11 @@ void QtWindowManager::setSkipTaskbar(bool skip) {
     // On X11 a tool window gets no task-bar entry.
     window_->setFlag(Qt::Tool, skip);
 }
+
+void QtWindowManager::bringToFront() {
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void QtWindowManager::startDragging() { window_->startSystemMove(); }

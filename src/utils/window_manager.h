@@ -13,6 +13,9 @@ public:
     virtual void show() = 0;
     virtual void focus() = 0;
     virtual void setSkipTaskbar(bool skip) = 0;
+    virtual void bringToFront() = 0;
+    // Moves the window with the pointer until the button is released.
+    virtual void startDragging() = 0;
 };
 
 // The window manager of one Qt window.
@@ -23,6 +26,8 @@ public:
     void show() override;
     void focus() override;
     void setSkipTaskbar(bool skip) override;
+    void bringToFront() override;
+    void startDragging() override;
 
 private:
     QWindow* window_;
