@@ -8,6 +8,7 @@ import secrets
 import stat
 
 from . import messages
+from .address import format_address, parse_address
 from .connection import FramedConnection, open_websocket
 from .framing import DEFAULT_MAX_FRAME
 from .session import Session
@@ -26,18 +27,40 @@ class App:
     refused with the error.
 
     A session whose shell stays away longer than ``session_timeout`` seconds ends (None: never).
+    ``trace(direction, text)``, when given, sees every message text: direction "in" for what a
+    shell sent, "out" for what the server sent, and "open" / "close" with the peer's address
+    when a shell connects or leaves (``trace=print`` shows the whole conversation).
     One app can listen on several addresses at once: ``start_tcp``, ``start_unix`` and
     ``start_websocket``.
     """
 
-    def __init__(self, on_session, *, session_timeout=600.0, max_message=DEFAULT_MAX_FRAME):
+    def __init__(self, on_session, *, session_timeout=600.0, max_message=DEFAULT_MAX_FRAME,
+                 trace=None):
         self.sessions = {}
         """The live sessions by id."""
         self._on_session = on_session
         self._session_timeout = session_timeout
         self._max_message = max_message
+        self._trace = trace or _no_trace
         self._servers = []
         self._connections = set()
+
+    async def start(self, address):
+        """Listen at an address in the shell's forms; return the address a shell should use.
+
+        "tcp://HOST:PORT" serves TCP, "http://HOST:PORT/PATH" WebSocket at PATH + "ws",
+        anything else is a Unix-domain socket path. Port 0 picks a free port, which the
+        returned address holds.
+        """
+        parsed = parse_address(address)
+        if parsed.kind == "unix":
+            await self.start_unix(parsed.path)
+            return parsed.path
+        if parsed.kind == "tcp":
+            server = await self.start_tcp(parsed.host, parsed.port)
+        else:
+            server = await self.start_websocket(parsed.host, parsed.port, path=parsed.path)
+        return format_address(parsed, server.sockets[0].getsockname()[1])
 
     async def start_tcp(self, host="127.0.0.1", port=0):
         """Listen for shells on a TCP port (length-prefixed frames); returns the server.
@@ -85,12 +108,16 @@ class App:
         self._servers.append(server)
         return server
 
+    def drop_connections(self):
+        """Close every shell connection; the shells reconnect and get their sessions back."""
+        for connection in list(self._connections):
+            connection.close()
+
     async def close(self):
         """Stop listening, drop every connection and end every session."""
         for server in self._servers:
             server.close()
-        for connection in list(self._connections):
-            connection.close()
+        self.drop_connections()
         for server in self._servers:
             await server.wait_closed()
         self._servers.clear()
@@ -103,9 +130,12 @@ class App:
     async def _serve(self, connection):
         self._connections.add(connection)
         log.info("Shell connected: %s", connection.peer)
+        self._trace("open", connection.peer)
+        connection.tap = lambda text: self._trace("out", text)
         session = None
         try:
             async for text in connection.messages():
+                self._trace("in", text)
                 try:
                     message = messages.decode(text)
                 except messages.ProtocolError as error:
@@ -123,6 +153,7 @@ class App:
                 session._detach(connection, self._session_timeout, self._end_session)
             connection.close()
             log.info("Shell left: %s", connection.peer)
+            self._trace("close", connection.peer)
 
     async def _register(self, connection, request, current):
         session = self.sessions.get(request.session_id) if request.session_id else None
@@ -152,6 +183,10 @@ class App:
     def _end_session(self, session):
         self.sessions.pop(session.id, None)
         session._close()
+
+
+def _no_trace(direction, text):
+    pass
 
 
 def run(on_session, *, host="127.0.0.1", port=None, **options):

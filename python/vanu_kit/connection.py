@@ -19,6 +19,7 @@ class Connection:
     def __init__(self, writer):
         self._writer = writer
         self._ending = False  # set once nothing more may be written
+        self.tap = None  # called with every text sent, when set
         peer = writer.get_extra_info("peername")
         self.peer = f"{peer[0]}:{peer[1]}" if isinstance(peer, tuple) else (peer or "unix socket")
 
@@ -28,6 +29,8 @@ class Connection:
 
     def send(self, text):
         """Queue one message text; dropped when the connection is closed."""
+        if self.tap is not None and not self.closed:
+            self.tap(text)
         self._write_raw(self._frame(text))
 
     def _write_raw(self, data):

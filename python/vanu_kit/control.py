@@ -89,15 +89,17 @@ class Control:
 
     def descendants(self):
         """All controls below this one, depth first, parents before their children."""
-        for child in self._children:
-            yield child
-            yield from child.descendants()
+        stack = list(reversed(self._children))  # no recursion: trees may be deep
+        while stack:
+            control = stack.pop()
+            yield control
+            stack.extend(reversed(control._children))
 
     # Changing. In a live tree every change is also sent to the shell.
 
     def set(self, attrs=None, **more_attrs):
         """Change attributes; a value of None removes the attribute."""
-        changes = {attr_name(k): attr_text(v) for k, v in {**(attrs or {}), **more_attrs}.items()}
+        changes = _wire_texts(attrs, more_attrs)
         if self._tree is not None:
             self._tree.update(self, changes)
         else:
@@ -105,7 +107,7 @@ class Control:
 
     def append_text(self, attrs=None, **more_attrs):
         """Append texts to attribute values (streaming text); an absent attribute counts as ""."""
-        tails = {attr_name(k): attr_text(v) or "" for k, v in {**(attrs or {}), **more_attrs}.items()}
+        tails = {k: v or "" for k, v in _wire_texts(attrs, more_attrs).items()}
         if self._tree is not None:
             self._tree.append(self, tails)
         else:
@@ -204,3 +206,8 @@ class Control:
         while node is not None:
             yield node
             node = node._parent
+
+
+def _wire_texts(attrs, more_attrs):
+    # Wire names to wire texts, None kept (it means "remove").
+    return {attr_name(k): attr_text(v) for k, v in {**(attrs or {}), **more_attrs}.items()}
