@@ -20,7 +20,7 @@ def build_counter_page(session):
     button = Control("button", id="more", text="More", onclick=True)
     field = Control("textfield", id="field", value="")
     session.page.add(Control("view", Control("text", value="Hello"), count, button, field, echo,
-                             route="/"))
+                             route="/", opened_at=session.route))
 
     def more(event):
         count.set(value=int(count["value"]) + 1)
@@ -58,6 +58,7 @@ class SessionTests:
         self.assertEqual((page["p"], page["t"], page["route"], page["width"]),
                          ("", "page", "/start", "640.0"))
         view = controls[page["c"][0]]
+        self.assertEqual(view["opened_at"], "/start")
         self.assertEqual([controls[i]["t"] for i in view["c"]],
                          ["text", "text", "button", "textfield", "text"])
         self.assertEqual(controls["count"]["value"], "0")
@@ -105,6 +106,19 @@ class SessionTests:
         await shell.answer_method(request["payload"]["methodId"], error="no clipboard")
         with self.assertRaisesRegex(MethodError, "no clipboard"):
             await asyncio.wait_for(task, TIMEOUT)
+
+    async def test_control_methods_name_their_control(self):
+        shell, _, session = await self.registered()
+        field = session.control("field")
+        task = asyncio.ensure_future(session.invoke_method("focus", {"select": True},
+                                                           control=field))
+        request = (await shell.receive())["payload"]
+        self.assertEqual((request["controlId"], request["methodName"], request["arguments"]),
+                         ("field", "focus", {"select": "true"}))
+        await shell.answer_method(request["methodId"], result="null")
+        self.assertEqual(await asyncio.wait_for(task, TIMEOUT), "null")
+        with self.assertRaises(ValueError):
+            await session.invoke_method("focus", control=Control("textfield"))
 
     async def test_a_method_call_fails_when_the_shell_leaves(self):
         shell, _, session = await self.registered()
@@ -215,6 +229,26 @@ class TcpSessionTest(SessionTests, unittest.IsolatedAsyncioTestCase):
             await shell.send_bytes(data[i:i + 1])
         answer = await shell.receive()
         self.assertEqual(answer["payload"]["session"]["controls"]["page"]["route"], "/\u00e9")
+
+    async def test_a_session_whose_shell_stays_away_ends(self):
+        app = App(build_counter_page, session_timeout=0.05)
+        self.addAsyncCleanup(app.close)
+        server = await app.start_tcp("127.0.0.1", 0)
+        port = server.sockets[0].getsockname()[1]
+        shell = await FramedShell.tcp(port)
+        session = app.sessions[(await shell.register())["session"]["id"]]
+        ended = asyncio.Event()
+        session.on_close(lambda s: ended.set())
+        ticking = session.create_task(asyncio.sleep(3600))
+        await shell.close()
+        await asyncio.wait_for(ended.wait(), TIMEOUT)
+        await asyncio.sleep(0)
+        self.assertTrue(ticking.cancelled())
+        self.assertNotIn(session.id, app.sessions)
+        shell = await FramedShell.tcp(port)
+        self.addAsyncCleanup(shell.close)
+        self.assertNotEqual((await shell.register(session_id=session.id))["session"]["id"],
+                            session.id)
 
     async def test_an_oversized_frame_ends_the_connection(self):
         app = App(build_counter_page, max_message=1000)

@@ -129,6 +129,10 @@ class WebSocketProtocolTest(unittest.IsolatedAsyncioTestCase):
             "message inside a message": (text_frame("a", fin=False) + text_frame("b"),
                                          ws.CLOSE_PROTOCOL_ERROR),
             "too big": (text_frame("x" * 70000), ws.CLOSE_TOO_BIG),
+            "close code never sent": (ws.encode_frame(ws.OP_CLOSE, struct.pack(">H", 1005),
+                                                      mask=MASK), ws.CLOSE_PROTOCOL_ERROR),
+            "one-byte close": (ws.encode_frame(ws.OP_CLOSE, b"\x03", mask=MASK),
+                               ws.CLOSE_PROTOCOL_ERROR),
         }
         app = App(lambda session: None, max_message=65536)
         self.addAsyncCleanup(app.close)

@@ -22,7 +22,8 @@ class App:
     """A Vanu app server: every shell that registers gets a session built by ``on_session``.
 
     ``on_session(session)`` (a plain or coroutine function) builds the page of a new session,
-    typically by adding a view to ``session.page`` and wiring event handlers. It runs before
+    typically by adding a view to ``session.page`` and wiring event handlers; ``session.route``
+    and ``session.client`` already tell what the shell registered with. It runs before
     the shell gets its tree, so it must not wait for method calls. When it fails, the shell is
     refused with the error.
 
@@ -159,6 +160,7 @@ class App:
         session = self.sessions.get(request.session_id) if request.session_id else None
         if session is None:
             session = Session(secrets.token_hex(16))
+            session._record_registration(request)  # the builder may look at the route
             try:
                 built = self._on_session(session)
                 if inspect.isawaitable(built):

@@ -10,6 +10,7 @@ log = logging.getLogger("vanu_kit")
 
 _READ_CHUNK = 64 * 1024
 _LINGER_SECONDS = 1.0
+_HANDSHAKE_SECONDS = 10.0  # a client that opens a socket and says nothing is let go
 
 
 class Connection:
@@ -132,13 +133,14 @@ class WebSocketConnection(Connection):
 async def open_websocket(reader, writer, path, allowed_origins, max_message):
     """Run the opening handshake; return a ``WebSocketConnection`` or None when refused."""
     try:
-        key = await websocket.read_handshake(reader, path, allowed_origins)
+        key = await asyncio.wait_for(websocket.read_handshake(reader, path, allowed_origins),
+                                     _HANDSHAKE_SECONDS)
     except websocket.HandshakeError as error:
         log.warning("Refused a WebSocket request: %s", error)
         writer.write(websocket.refusal_response(error))
         await _close_quietly(writer)
         return None
-    except (asyncio.IncompleteReadError, ConnectionError):
+    except (asyncio.IncompleteReadError, asyncio.TimeoutError, ConnectionError):
         await _close_quietly(writer)
         return None
     writer.write(websocket.handshake_response(key))

@@ -113,13 +113,14 @@ class Session(PageMethods):
         is connected or it leaves before answering, and ``asyncio.TimeoutError`` after
         ``timeout`` seconds. Arguments are converted to texts like attributes.
         """
+        message = self._method_message(next(self._method_ids), method_name, arguments, control)
         if not self.connected:
             raise ConnectionError("no shell is connected")
-        method_id = str(next(self._method_ids))
+        method_id = message["payload"]["methodId"]
         future = asyncio.get_running_loop().create_future()
         self._pending[method_id] = future
         try:
-            self._send_message(self._method_message(method_id, method_name, arguments, control))
+            self._send_message(message)
             return await asyncio.wait_for(future, timeout)
         finally:
             self._pending.pop(method_id, None)
@@ -167,14 +168,18 @@ class Session(PageMethods):
             self._expiry.cancel()
             self._expiry = None
         self._tree.live = False
-        self.client = request
-        self.page.set({name: getattr(request, field) or None
-                       for name, field in _REGISTERED_PAGE_ATTRS
-                       if getattr(request, field) or name == "route"})
+        self._record_registration(request)
         self._connection = connection
         connection.send(messages.encode(messages.register_response(self.id,
                                                                    self._tree.records())))
         self._tree.live = True
+
+    def _record_registration(self, request):
+        # Before the tree is live: this changes the tree the shell is about to receive.
+        self.client = request
+        self.page.set({name: getattr(request, field) or None
+                       for name, field in _REGISTERED_PAGE_ATTRS
+                       if getattr(request, field) or name == "route"})
 
     def _detach(self, connection, expire_after, on_expired):
         if self._connection is not connection:
@@ -236,8 +241,9 @@ class Session(PageMethods):
         if self._connection is not None:
             self._connection.send(messages.encode(message))
 
-    @staticmethod
-    def _method_message(method_id, method_name, arguments, control):
+    def _method_message(self, method_id, method_name, arguments, control):
+        if control is not None and control.session is not self:
+            raise ValueError(f"{control!r} is not part of this session's tree")
         texts = None
         if arguments is not None:
             texts = {k: attr_text(v) for k, v in arguments.items() if v is not None}

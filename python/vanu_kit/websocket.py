@@ -204,12 +204,18 @@ class MessageReader:
             if len(payload) == 1:
                 self._fail(CLOSE_PROTOCOL_ERROR, "bad close frame")
             code = struct.unpack(">H", payload[:2])[0] if payload else CLOSE_NORMAL
+            if not _sendable_close_code(code):
+                self._fail(CLOSE_PROTOCOL_ERROR, f"close code {code} is not allowed")
             self._send_raw(encode_frame(OP_CLOSE, struct.pack(">H", code) if payload else b""))
             raise WebSocketClosed(code, payload[2:].decode("utf-8", "replace"))
 
     def _fail(self, code, reason):
         self._send_raw(close_frame(code, reason))
         raise WebSocketClosed(code, reason)
+
+
+def _sendable_close_code(code):
+    return 1000 <= code <= 1003 or 1007 <= code <= 1011 or 3000 <= code <= 4999
 
 
 def close_frame(code, reason=""):
