@@ -55,8 +55,9 @@ class SessionTests:
         self.assertEqual((payload["appInactive"], payload["error"]), (False, None))
         controls = payload["session"]["controls"]
         page = controls["page"]
-        self.assertEqual((page["p"], page["t"], page["route"], page["width"]),
-                         ("", "page", "/start", "640.0"))
+        self.assertEqual(page, {"i": "page", "p": "", "t": "page", "c": page["c"]})
+        session = self.app.sessions[payload["session"]["id"]]
+        self.assertEqual((session.route, session.client.page_width), ("/start", "640.0"))
         view = controls[page["c"][0]]
         self.assertEqual(view["opened_at"], "/start")
         self.assertEqual([controls[i]["t"] for i in view["c"]],
@@ -141,9 +142,12 @@ class SessionTests:
         again = await shell.register(route="/back", session_id=session.id)
         self.assertEqual(again["session"]["id"], session.id)
         self.assertEqual(again["session"]["controls"]["count"]["value"], "41")
-        self.assertEqual(again["session"]["controls"]["page"]["route"], "/back")
+        self.assertEqual(session.route, "/back")
         await shell.event("more", "click")
         self.assertEqual((await shell.receive())["payload"]["props"][0]["value"], "42")
+        await shell.update_props({"i": "page", "route": "/elsewhere"})
+        self.assertEqual((await shell.receive())["payload"]["props"][0]["i"], "echo")
+        self.assertEqual(session.route, "/elsewhere")
 
         other = await self.connect()
         self.addAsyncCleanup(other.close)
@@ -228,7 +232,7 @@ class TcpSessionTest(SessionTests, unittest.IsolatedAsyncioTestCase):
         for i in range(len(data)):
             await shell.send_bytes(data[i:i + 1])
         answer = await shell.receive()
-        self.assertEqual(answer["payload"]["session"]["controls"]["page"]["route"], "/\u00e9")
+        self.assertEqual(self.app.sessions[answer["payload"]["session"]["id"]].route, "/\u00e9")
 
     async def test_a_session_whose_shell_stays_away_ends(self):
         app = App(build_counter_page, session_timeout=0.05)

@@ -104,8 +104,8 @@ class WebSocketProtocolTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(await self.read_frame(reader), (ws.OP_PONG, b"are you there"))
         opcode, payload = await self.read_frame(reader)
         answer = json.loads(payload)
-        self.assertEqual(answer["payload"]["session"]["controls"]["page"]["route"],
-                         "/" + "\u00e9" * 40000)
+        session = self.app.sessions[answer["payload"]["session"]["id"]]
+        self.assertEqual(session.client.page_route, "/" + "\u00e9" * 40000)
 
     async def test_close_handshake_is_answered(self):
         reader, writer = await self.opened()

@@ -16,15 +16,6 @@ log = logging.getLogger("vanu_kit")
 
 INVOKE_METHOD_RESULT = "invoke_method_result"
 
-# Page attributes taken from the registration, so that the tree says what the shell shows.
-_REGISTERED_PAGE_ATTRS = (
-    ("route", "page_route"), ("width", "page_width"), ("height", "page_height"),
-    ("windowwidth", "window_width"), ("windowheight", "window_height"),
-    ("windowtop", "window_top"), ("windowleft", "window_left"),
-    ("platformbrightness", "platform_brightness"), ("media", "media"),
-)
-
-
 @dataclass(frozen=True)
 class PropsChange:
     """Attribute values that the user changed in the shell (a text field's "value" ...)."""
@@ -73,8 +64,9 @@ class Session(PageMethods):
 
     @property
     def route(self):
-        """The page's current route ("/" ...)."""
-        return self.page.get("route", "")
+        """The page's current route: the last one the shell reported or the app set, else
+        the route the shell registered with."""
+        return self.page.get("route", self.client.page_route)
 
     def control(self, control_id):
         """The control with this id, or None."""
@@ -175,11 +167,10 @@ class Session(PageMethods):
         self._tree.live = True
 
     def _record_registration(self, request):
-        # Before the tree is live: this changes the tree the shell is about to receive.
+        # Only recorded, not written into the page: the page's "route" and window attributes
+        # steer the shell, and a route copied from a registration can be stale by the time the
+        # answer arrives (the shell reports later changes itself).
         self.client = request
-        self.page.set({name: getattr(request, field) or None
-                       for name, field in _REGISTERED_PAGE_ATTRS
-                       if getattr(request, field) or name == "route"})
 
     def _detach(self, connection, expire_after, on_expired):
         if self._connection is not connection:
