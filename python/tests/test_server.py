@@ -192,7 +192,8 @@ class SessionTests:
         with self.assertLogs("vanu_kit", "ERROR"):
             payload = await shell.register()
         self.assertIsNone(payload["session"])
-        self.assertIn("no database", payload["error"])
+        self.assertIn("RuntimeError", payload["error"])
+        self.assertNotIn("no database", payload["error"])
         self.assertEqual(app.sessions, {})
 
     async def test_server_messages_without_a_tree_change(self):

@@ -25,7 +25,7 @@ class App:
     typically by adding a view to ``session.page`` and wiring event handlers; ``session.route``
     and ``session.client`` already tell what the shell registered with. It runs before
     the shell gets its tree, so it must not wait for method calls. When it fails, the shell is
-    refused with the error.
+    refused with an error naming the exception's type (the log holds the details).
 
     A session whose shell stays away longer than ``session_timeout`` seconds ends (None: never).
     ``trace(direction, text)``, when given, sees every message text: direction "in" for what a
@@ -168,8 +168,10 @@ class App:
             except Exception as error:
                 log.exception("Building a session failed")
                 session._close()
+                # The details go to the log only: an exception's text may hold secrets.
                 connection.send(messages.encode(messages.register_response(
-                    None, None, error=f"The app could not start a session: {error}")))
+                    None, None, error=f"The app could not start a session "
+                                      f"({type(error).__name__}); its log has the details.")))
                 return current
             self.sessions[session.id] = session
         if current is not None and current is not session:
