@@ -88,6 +88,7 @@ QStringList ClientStorage::keys(const QString& prefix) const {
             result << key;
         }
     }
+    result.sort();
     return result;
 }
 
