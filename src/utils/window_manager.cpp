@@ -25,3 +25,18 @@ void QtWindowManager::bringToFront() {
 }
 
 void QtWindowManager::startDragging() { window_->startSystemMove(); }
+
+WindowMediaData QtWindowManager::windowMediaData() const {
+    WindowMediaData data;
+    const Qt::WindowStates states = window_->windowStates();
+    data.isMaximized = states.testFlag(Qt::WindowMaximized);
+    data.isMinimized = states.testFlag(Qt::WindowMinimized);
+    data.isFocused = window_->isActive();
+    data.isFullScreen = states.testFlag(Qt::WindowFullScreen);
+    const QRect frame = window_->frameGeometry();
+    data.width = frame.width();
+    data.height = frame.height();
+    data.top = frame.top();
+    data.left = frame.left();
+    return data;
+}

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "models/window_media_data.h"
+
 class QWindow;
 
 // The window-manager facility start-up needs: waiting until the window can be shown, showing
@@ -16,6 +18,7 @@ public:
     virtual void bringToFront() = 0;
     // Moves the window with the pointer until the button is released.
     virtual void startDragging() = 0;
+    virtual WindowMediaData windowMediaData() const = 0;
 };
 
 // The window manager of one Qt window.
@@ -28,6 +31,7 @@ public:
     void setSkipTaskbar(bool skip) override;
     void bringToFront() override;
     void startDragging() override;
+    WindowMediaData windowMediaData() const override;
 
 private:
     QWindow* window_;
