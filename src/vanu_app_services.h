@@ -49,6 +49,7 @@ public:
     const Settings& settings() const { return settings_; }
     VanuAppServices* parentAppServices() const { return parent_; }
     std::shared_ptr<MethodHandlers> controlInvokeMethods() const { return controlMethods_; }
+    Scheduler* scheduler() const { return platform_.scheduler; }
 
     // Ends the session for good: no reconnect follows.
     void close();

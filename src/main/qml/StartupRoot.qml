@@ -42,7 +42,7 @@ Window {
     }
     Component {
         id: vanuApp
-        VanuApp {
+        AppRoot {
             theme: startTheme
             pageUrl: startup.pageUrl
             assetsDir: startup.assetsDir

@@ -1,0 +1,123 @@
+#include "vanu_app.h"
+
+#include <QQuickWindow>
+
+#include "utils/client_storage.h"
+#include "utils/url_launcher.h"
+#include "utils/window_manager.h"
+#include "vanu_app_services.h"
+#include "widgets/page_media.h"
+
+namespace {
+
+// A desktop application opens at the root route.
+const QString kInitialRoute = QStringLiteral("/");
+
+}  // namespace
+
+VanuApp::VanuApp(QQuickItem* parent) : QQuickItem(parent) {}
+
+VanuApp::~VanuApp() {
+    // The page media holds timers of the services' store: it goes first.
+    pageMedia_.reset();
+    services_.reset();
+}
+
+void VanuApp::setPageUrl(const QString& url) {
+    if (url == pageUrl_) {
+        return;
+    }
+    pageUrl_ = url;
+    emit pageUrlChanged();
+    if (isComponentComplete()) {
+        createServices();
+    }
+}
+
+void VanuApp::setAssetsDir(const QString& dir) {
+    assetsDir_ = dir;
+    emit settingsChanged();
+}
+
+void VanuApp::setShowAppStartupScreen(bool show) {
+    showAppStartupScreen_ = show;
+    emit settingsChanged();
+}
+
+void VanuApp::setAppStartupScreenMessage(const QString& message) {
+    appStartupScreenMessage_ = message;
+    emit settingsChanged();
+}
+
+bool VanuApp::isLoading() const { return !services_ || services_->store().state().isLoading; }
+
+QString VanuApp::error() const { return services_ ? services_->store().state().error : QString(); }
+
+void VanuApp::componentComplete() {
+    QQuickItem::componentComplete();
+    createServices();
+}
+
+void VanuApp::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange) {
+        if (data.window != servicesWindow_) {
+            pageMedia_.reset();
+            services_.reset();
+            windowManager_ =
+                data.window ? std::make_unique<QtWindowManager>(data.window) : nullptr;
+        }
+        if (isComponentComplete()) {
+            createServices();
+        }
+    }
+}
+
+void VanuApp::createServices() {
+    if (services_ && services_->settings().pageUrl == pageUrl_ && servicesWindow_ == window()) {
+        return;  // the same server in the same window keeps its session
+    }
+    pageMedia_.reset();
+    services_.reset();
+    routeReported_ = false;
+    if (pageUrl_.isEmpty() || !window()) {
+        emit sessionChanged();
+        return;
+    }
+    auto pageServices = std::make_shared<PageMethods::Services>();
+    pageServices->clientStorage = std::make_shared<ClientStorage>();
+    pageServices->urlLauncher = std::make_shared<DesktopUrlLauncher>();
+    VanuAppServices::Settings settings;
+    settings.pageUrl = pageUrl_;
+    settings.assetsDir = assetsDir_;
+    settings.showAppStartupScreen = showAppStartupScreen_;
+    settings.appStartupScreenMessage = appStartupScreenMessage_;
+    VanuAppServices::Platform platform;
+    platform.windowManager = windowManager_.get();
+    platform.pageServices = pageServices;
+    services_ = std::make_unique<VanuAppServices>(settings, platform);
+    servicesWindow_ = window();
+    pageMedia_ = std::make_unique<PageMedia>(services_->store(), *services_->scheduler(),
+                                             windowManager_.get());
+    services_->store().subscribe([this] { emit sessionChanged(); });
+    emit sessionChanged();
+    reportMedia();
+}
+
+void VanuApp::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        reportMedia();
+    }
+}
+
+void VanuApp::reportMedia() {
+    if (!pageMedia_ || width() <= 0 || height() <= 0) {
+        return;
+    }
+    pageMedia_->update(size(), platformBrightness(), PageMediaData());
+    if (!routeReported_) {
+        routeReported_ = true;
+        services_->store().dispatch(SetPageRouteAction{kInitialRoute});
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <memory>
+
+class PageMedia;
+class QQuickWindow;
+class QtWindowManager;
+class VanuAppServices;
+
+// The root item of one application client: it keeps the app's services (store and session)
+// for as long as it shows the same server, makes new ones when the address changes, reports
+// the page's size, brightness and first route, and tells its scene whether the session is
+// loading or failed.
+class VanuApp : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString pageUrl READ pageUrl WRITE setPageUrl NOTIFY pageUrlChanged FINAL)
+    Q_PROPERTY(QString assetsDir READ assetsDir WRITE setAssetsDir NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool showAppStartupScreen READ showAppStartupScreen WRITE setShowAppStartupScreen
+                   NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(QString appStartupScreenMessage READ appStartupScreenMessage WRITE
+                   setAppStartupScreenMessage NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY sessionChanged FINAL)
+
+public:
+    explicit VanuApp(QQuickItem* parent = nullptr);
+    ~VanuApp() override;
+
+    QString pageUrl() const { return pageUrl_; }
+    void setPageUrl(const QString& url);
+    QString assetsDir() const { return assetsDir_; }
+    void setAssetsDir(const QString& dir);
+    bool showAppStartupScreen() const { return showAppStartupScreen_; }
+    void setShowAppStartupScreen(bool show);
+    QString appStartupScreenMessage() const { return appStartupScreenMessage_; }
+    void setAppStartupScreenMessage(const QString& message);
+
+    bool isLoading() const;
+    QString error() const;
+
+    VanuAppServices* services() const { return services_.get(); }
+
+signals:
+    void pageUrlChanged();
+    void settingsChanged();
+    void sessionChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void createServices();
+    void reportMedia();
+
+    QString pageUrl_;
+    QString assetsDir_;
+    bool showAppStartupScreen_ = false;
+    QString appStartupScreenMessage_;
+    std::unique_ptr<QtWindowManager> windowManager_;
+    std::unique_ptr<VanuAppServices> services_;
+    std::unique_ptr<PageMedia> pageMedia_;
+    QQuickWindow* servicesWindow_ = nullptr;
+    bool routeReported_ = false;
+};
