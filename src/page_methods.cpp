@@ -65,8 +65,11 @@ void PageMethods::invokePageMethod(const InvokeMethodPayload& call) {
         }
     } else if (name == QLatin1String("canLaunchUrl")) {
         const auto url = argument(call, "url");
-        if (!url || !services_.urlLauncher) {
-            reply(call.methodId, {std::nullopt, QStringLiteral("No URL launcher for this call")});
+        if (!url) {
+            return;  // a call without its required argument gets no answer
+        }
+        if (!services_.urlLauncher) {
+            reply(call.methodId, {std::nullopt, QStringLiteral("No URL launcher on this desktop")});
             return;
         }
         reply(call.methodId,

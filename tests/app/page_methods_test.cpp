@@ -61,6 +61,7 @@ TEST_F(PageMethodsTest, LaunchUrlSkipsPopUpsAndAnswersNothing) {
     EXPECT_TRUE(answers.empty());
     call("canLaunchUrl", {{"url", "https://example.org"}});
     call("canLaunchUrl", {{"url", "gopher://old"}});
+    call("canLaunchUrl", {});
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].result, "true");
     EXPECT_EQ(answers[1].result, "false");
