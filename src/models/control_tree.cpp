@@ -127,8 +127,12 @@ void cleanControls(ControlMap& map, const QStringList& ids,
     }
 }
 
-void changeProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
-                 ChangedControls* changed) {
+namespace {
+
+// Replaces each listed control by a copy whose attributes `edit` changed.
+template <typename Edit>
+void editAttrs(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
+               ChangedControls* changed, Edit edit) {
     for (const ControlPropsUpdate& props : propsList) {
         const auto it = map.constFind(props.id);
         if (it == map.constEnd()) {
@@ -136,29 +140,29 @@ void changeProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsLi
         }
         ControlAttrs attrs = it->attrs();
         for (const ControlAttr& value : props.values) {
-            if (value.value.isEmpty()) {
-                attrs.remove(value.name);
-            } else {
-                attrs.insert(value.name, value.value);
-            }
+            edit(attrs, value);
         }
         map.insert(props.id, it->copyWith(std::nullopt, std::move(attrs)));
         note(changed, props.id);
     }
 }
 
+}  // namespace
+
+void changeProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
+                 ChangedControls* changed) {
+    editAttrs(map, propsList, changed, [](ControlAttrs& attrs, const ControlAttr& value) {
+        if (value.value.isEmpty()) {
+            attrs.remove(value.name);
+        } else {
+            attrs.insert(value.name, value.value);
+        }
+    });
+}
+
 void appendProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
                  ChangedControls* changed) {
-    for (const ControlPropsUpdate& props : propsList) {
-        const auto it = map.constFind(props.id);
-        if (it == map.constEnd()) {
-            continue;
-        }
-        ControlAttrs attrs = it->attrs();
-        for (const ControlAttr& value : props.values) {
-            attrs.insert(value.name, attrs.value(value.name) + value.value);
-        }
-        map.insert(props.id, it->copyWith(std::nullopt, std::move(attrs)));
-        note(changed, props.id);
-    }
+    editAttrs(map, propsList, changed, [](ControlAttrs& attrs, const ControlAttr& value) {
+        attrs.insert(value.name, attrs.value(value.name) + value.value);
+    });
 }

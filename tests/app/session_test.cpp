@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QTest>
 
 #include "support/kit_driver.h"
@@ -100,10 +99,7 @@ TEST(Session, ADroppedLocalConnectionRegistersAgainWithTheOldSession) {
 }
 
 TEST(Session, SurvivesTheServerBeingKilledAndRestarted) {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(probe.serverPort());
-    probe.close();
+    const QString address = unusedLocalTcpAddress();
     auto server = std::make_unique<KitDriver>(address);
     VanuAppServices app({address, ""}, {});
     startPage(app);

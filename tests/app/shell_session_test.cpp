@@ -4,7 +4,6 @@
 
 #include <QJsonDocument>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,10 +14,7 @@ namespace {
 QJsonObject payloadOf(const QJsonObject& message) { return message.value("payload").toObject(); }
 
 TEST(ShellSession, RegistersAnswersMethodsAndSurvivesAServerRestart) {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(probe.serverPort());
-    probe.close();
+    const QString address = unusedLocalTcpAddress();
     auto server = std::make_unique<KitDriver>(address);
 
     QTemporaryDir home;

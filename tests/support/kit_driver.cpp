@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTest>
 
 KitDriver::KitDriver(const QString& address, const QStringList& extraArguments) {
@@ -79,4 +80,12 @@ QJsonObject KitDriver::waitForReceived(const QString& action, int timeoutMs) {
         },
         timeoutMs);
     return found;
+}
+
+QString unusedLocalTcpAddress() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(probe.serverPort());
+    probe.close();
+    return address;
 }

@@ -38,3 +38,7 @@ private:
     std::vector<QJsonObject> lines_;
     size_t taken_ = 0;
 };
+
+// "tcp://127.0.0.1:PORT" with a port that is free now, so a server can be started (and
+// restarted) at a known address.
+QString unusedLocalTcpAddress();
