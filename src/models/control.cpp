@@ -1,5 +1,6 @@
 #include "models/control.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <limits>
@@ -130,7 +131,8 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
         return {};
     }
     auto data = std::make_shared<Data>();
-    data->attrs.reserve(qsizetype(object.size()));
+    // All keys but the four fixed ones are attributes, most of the time.
+    data->attrs.reserve(std::max<qsizetype>(0, qsizetype(object.size()) - 4));
     TextSlab slab = slabFor(object);
     const auto readText = [&](simdjson::dom::element value,
                               std::string_view key) -> std::optional<QString> {
