@@ -27,15 +27,13 @@ std::string registrationResponse() {
         rows += (i ? ",\"" : "\"") + row + '"';
         appendControl(json, row, "page", "Row",
                       '"' + ("_t" + n) + R"(","_f)" + n + R"(","_b)" + n + '"',
-                      R"(,"spacing":"10","alignment":"center","wrap":"false")");
+                      R"(,"spacing":"10")");
         appendControl(json, "_t" + n, row, "Text", "",
-                      R"(,"value":"Item number )" + n + R"(","size":"14","weight":"w500")");
-        appendControl(
-            json, "_f" + n, row, "TextField", "",
-            R"(,"label":"Field )" + n +
-                R"(","value":"","hint_text":"Type here","expand":"true","onchange":"true")");
+                      R"(,"value":"Item )" + n + R"(","size":"14")");
+        appendControl(json, "_f" + n, row, "TextField", "",
+                      R"(,"label":"Field )" + n + R"(","value":"","expand":"true")");
         appendControl(json, "_b" + n, row, "ElevatedButton", "",
-                      R"(,"text":"Click )" + n + R"(","icon":"add","onclick":"true")");
+                      R"(,"text":"Click )" + n + R"(","onclick":"true")");
     }
     json += R"("page":{"i":"page","p":"","t":"page","c":[)" + rows + R"(],"route":"/"}})";
     json += R"(},"appInactive":false,"error":null}})";
@@ -78,6 +76,7 @@ void BM_DecodeRegistrationResponse(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
     state.counters["controls"] = rowCount * 4 + 1;
+    state.counters["kilobytes"] = double(bytes.size()) / 1000;
 }
 
 }  // namespace

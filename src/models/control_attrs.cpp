@@ -4,7 +4,8 @@
 
 namespace {
 
-auto lowerBound(const std::vector<ControlAttr>& attrs, QStringView name) {
+template <typename Attrs>
+auto lowerBound(const Attrs& attrs, QStringView name) {
     return std::lower_bound(
         attrs.begin(), attrs.end(), name,
         [](const ControlAttr& attr, QStringView key) { return QStringView(attr.name) < key; });
@@ -13,7 +14,7 @@ auto lowerBound(const std::vector<ControlAttr>& attrs, QStringView name) {
 }  // namespace
 
 ControlAttrs::ControlAttrs(std::initializer_list<ControlAttr> attrs) {
-    attrs_.reserve(attrs.size());
+    attrs_.reserve(qsizetype(attrs.size()));
     for (const ControlAttr& attr : attrs) {
         insert(attr.name, attr.value);
     }
@@ -34,17 +35,17 @@ QString ControlAttrs::value(QStringView name, const QString& fallback) const {
 
 void ControlAttrs::insert(QString name, QString value) {
     // Attributes mostly arrive in order already, so appending is the common case.
-    if (attrs_.empty() || attrs_.back().name < name) {
+    if (attrs_.isEmpty() || attrs_.back().name < name) {
         attrs_.push_back({std::move(name), std::move(value)});
         return;
     }
     const auto it = lowerBound(attrs_, name);
-    const auto position = attrs_.begin() + (it - attrs_.cbegin());
-    if (position != attrs_.end() && position->name == name) {
-        position->value = std::move(value);
+    const qsizetype index = it - attrs_.cbegin();
+    if (index < attrs_.size() && attrs_[index].name == name) {
+        attrs_[index].value = std::move(value);
         return;
     }
-    attrs_.insert(position, {std::move(name), std::move(value)});
+    attrs_.insert(attrs_.cbegin() + index, ControlAttr{std::move(name), std::move(value)});
 }
 
 bool ControlAttrs::remove(QStringView name) {

@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <initializer_list>
-#include <vector>
 
 // One attribute of a control: a lower-case name and a text value.
 struct ControlAttr {
@@ -15,10 +15,11 @@ struct ControlAttr {
 
 // The attributes of a control: names are unique and matched exactly (callers lower-case them).
 // A control has a handful of attributes, so a sorted vector beats a hash table in both memory
-// and look-up time, and two maps compare entry by entry.
+// and look-up time, and two maps compare entry by entry. The first few live inline, which saves
+// an allocation for most controls.
 class ControlAttrs {
 public:
-    using const_iterator = std::vector<ControlAttr>::const_iterator;
+    using const_iterator = const ControlAttr*;
 
     ControlAttrs() = default;
     ControlAttrs(std::initializer_list<ControlAttr> attrs);
@@ -33,16 +34,19 @@ public:
     // Returns whether there was such an attribute.
     bool remove(QStringView name);
 
-    qsizetype size() const { return qsizetype(attrs_.size()); }
-    bool isEmpty() const { return attrs_.empty(); }
+    qsizetype size() const { return attrs_.size(); }
+    bool isEmpty() const { return attrs_.isEmpty(); }
     void reserve(qsizetype count) { attrs_.reserve(count); }
 
     // In order of name.
     const_iterator begin() const { return attrs_.begin(); }
     const_iterator end() const { return attrs_.end(); }
 
-    friend bool operator==(const ControlAttrs&, const ControlAttrs&) = default;
+    friend bool operator==(const ControlAttrs& a, const ControlAttrs& b) {
+        return a.attrs_ == b.attrs_;
+    }
 
 private:
-    std::vector<ControlAttr> attrs_;
+    static constexpr qsizetype inlineAttrs = 4;
+    QVarLengthArray<ControlAttr, inlineAttrs> attrs_;
 };

@@ -266,6 +266,19 @@ TEST(ControlAttrs, InsertReplacesAndKeepsNamesUnique) {
     EXPECT_TRUE(attrs.remove(u"b"));
     EXPECT_FALSE(attrs.remove(u"b"));
     EXPECT_EQ(attrs, ControlAttrs({{"c", "3"}, {"a", "4"}}));
+
+    // Past the few kept inline, in any order.
+    ControlAttrs many;
+    for (const char* name : {"f", "e", "d", "c", "b", "a", "g"}) {
+        many.insert(name, QString(name).toUpper());
+    }
+    QStringList names;
+    for (const ControlAttr& attr : many) {
+        names.append(attr.name);
+        EXPECT_EQ(attr.value, attr.name.toUpper());
+    }
+    EXPECT_EQ(names, QStringList({"a", "b", "c", "d", "e", "f", "g"}));
+    EXPECT_EQ(many.value(u"e"), "E");
 }
 
 }  // namespace
