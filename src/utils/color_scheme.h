@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+
+// The roles of a theme's color scheme that color texts can name.
+enum class ColorRole {
+    primary,
+    onPrimary,
+    primaryContainer,
+    onPrimaryContainer,
+    secondary,
+    onSecondary,
+    secondaryContainer,
+    onSecondaryContainer,
+    tertiary,
+    onTertiary,
+    tertiaryContainer,
+    onTertiaryContainer,
+    error,
+    onError,
+    errorContainer,
+    onErrorContainer,
+    outline,
+    outlineVariant,
+    surface,
+    onSurface,
+    surfaceContainerHighest,
+    onSurfaceVariant,
+    surfaceTint,
+    inverseSurface,
+    onInverseSurface,
+    inversePrimary,
+    shadow,
+    scrim,
+};
+
+// What the color readers need from the theme in effect: the color of a scheme role (with the
+// scheme's own fallbacks for roles it leaves unset: tertiary gives secondary, shadow and scrim
+// give black, ...) and the brightness that picks the light or dark value of adaptive colors.
+class ColorSchemeLookup {
+public:
+    virtual ~ColorSchemeLookup() = default;
+    virtual QColor roleColor(ColorRole role) const = 0;
+    virtual bool isDark() const = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "utils/json_value.h"
+
+// Plain readers of one JSON value, used inside every composite reader. None gives the default.
+
+// A real stays; "inf" in any letter case is positive infinity; anything else is read as
+// decimal text, the default when that fails.
+std::optional<double> parseDouble(std::optional<JsonValue> value,
+                                  std::optional<double> fallback = std::nullopt);
+
+// An integer stays; anything else is read as decimal text (so 2.0 gives the default).
+std::optional<qint64> parseInt(std::optional<JsonValue> value,
+                               std::optional<qint64> fallback = std::nullopt);
+
+// A bool stays; anything else is true exactly when its lower-cased text is "true".
+std::optional<bool> parseBool(std::optional<JsonValue> value,
+                              std::optional<bool> fallback = std::nullopt);
+
+// Text forms shared with the attribute accessors.
+std::optional<double> doubleFromText(const QString& text);
+std::optional<qint64> intFromText(const QString& text);
