@@ -90,6 +90,15 @@ QString jsonToText(JsonValue value) {
     return QString::fromStdString(simdjson::minify(value));
 }
 
+bool isJsonAbsent(const std::optional<JsonValue>& value) {
+    return !value || isJsonNull(*value);
+}
+
+std::optional<QString> textField(JsonValue object, std::string_view key) {
+    const auto value = jsonField(object, key);
+    return value ? std::optional(jsonToText(*value)) : std::nullopt;
+}
+
 std::optional<QString> jsonString(std::optional<JsonValue> value) {
     if (!value || !isJsonString(*value)) {
         return std::nullopt;

@@ -38,6 +38,12 @@ std::optional<JsonValue> jsonField(std::optional<JsonValue> object, std::string_
 // The value turned into text: a string's own characters, anything else in its JSON form.
 QString jsonToText(JsonValue value);
 
+// None, or JSON null: what every reader treats as "not given".
+bool isJsonAbsent(const std::optional<JsonValue>& value);
+
+// A key's value as text (see jsonToText); none when the key is absent or null.
+std::optional<QString> textField(JsonValue object, std::string_view key);
+
 // The string value; none for anything that is not a JSON string.
 std::optional<QString> jsonString(std::optional<JsonValue> value);
 

@@ -83,3 +83,7 @@ std::optional<bool> parseBool(std::optional<JsonValue> value, std::optional<bool
     }
     return jsonToText(*value).toLower() == QLatin1String("true");
 }
+
+double numberField(JsonValue object, std::string_view key, double fallback) {
+    return *parseDouble(jsonField(object, key), fallback);
+}

@@ -20,6 +20,9 @@ std::optional<qint64> parseInt(std::optional<JsonValue> value,
 std::optional<bool> parseBool(std::optional<JsonValue> value,
                               std::optional<bool> fallback = std::nullopt);
 
+// A number key of an object, the fallback when absent or unreadable.
+double numberField(JsonValue object, std::string_view key, double fallback);
+
 // Text forms shared with the attribute accessors.
 std::optional<double> doubleFromText(const QString& text);
 std::optional<qint64> intFromText(const QString& text);
