@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/control.h"
+#include "models/control_build_error.h"
 #include "utils/color_palettes.h"
-#include "utils/property_build_error.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ QColor colorFromHexDigits(const QString& digits) {
                    (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
         });
     if (!ok || !onlyHexDigits) {
-        throw PropertyBuildError("Invalid hexadecimal color: " + digits.toStdString());
+        throw ControlBuildError(QStringLiteral("Invalid hexadecimal color: ") + digits);
     }
     return QColor::fromRgba(QRgb(value & 0xFFFFFFFFu));
 }
@@ -161,4 +162,10 @@ std::optional<WidgetStateProperty<QColor>> parseWidgetStateColorText(
 QColor darken(const QColor& color) {
     const auto scaled = [](int channel) { return int(std::lround(channel * 0.6)); };
     return QColor(scaled(color.red()), scaled(color.green()), scaled(color.blue()), color.alpha());
+}
+
+std::optional<WidgetStateProperty<QColor>> parseWidgetStateColor(const ColorSchemeLookup* theme,
+                                                                 const Control& control,
+                                                                 const QString& attributeName) {
+    return parseWidgetStateColorText(theme, control.attrString(attributeName));
 }

@@ -6,6 +6,8 @@
 
 #include "utils/color_scheme.h"
 #include "utils/json_value.h"
+
+class Control;
 #include "utils/widget_state.h"
 
 // A color text: "#RRGGBB", "#AARRGGBB", "0x..." , a theme role name (when a theme is given),
@@ -34,3 +36,8 @@ std::optional<WidgetStateProperty<QColor>> parseWidgetStateColorText(
 
 // Red, green and blue times 0.6, rounded; alpha unchanged.
 QColor darken(const QColor& color);
+
+// The attribute as a per-state color; none when it is absent.
+std::optional<WidgetStateProperty<QColor>> parseWidgetStateColor(const ColorSchemeLookup* theme,
+                                                                 const Control& control,
+                                                                 const QString& attributeName);

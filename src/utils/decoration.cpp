@@ -1,11 +1,12 @@
 #include "utils/decoration.h"
 
+#include "models/control.h"
+#include "models/control_build_error.h"
 #include "utils/attribute_json.h"
 #include "utils/colors.h"
 #include "utils/debug_print.h"
 #include "utils/enum_names.h"
 #include "utils/numbers.h"
-#include "utils/property_build_error.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ std::vector<QColor> gradientColors(const ColorSchemeLookup* theme, std::optional
         return colors;
     }
     if (!isJsonArray(*json)) {
-        throw PropertyBuildError("Gradient colors must be a JSON list");
+        throw ControlBuildError(QStringLiteral("Gradient colors must be a JSON list"));
     }
     for (const JsonValue item : jsonArray(*json)) {
         const std::optional<QColor> color = colorFromJson(theme, item);
         if (!color) {
-            throw PropertyBuildError("Gradient color names no color: " +
-                                     jsonToText(item).toStdString());
+            throw ControlBuildError(QStringLiteral("Gradient color names no color: ") +
+                                    jsonToText(item));
         }
         colors.push_back(*color);
     }
@@ -123,7 +124,7 @@ std::optional<BoxShadow> boxShadowFromJSON(const ColorSchemeLookup* theme,
         // Exact lower-case names; any other text is a mistake of the author, not a default.
         const auto known = enumFromExactName<BlurStyle>(*style, blurStyleNames);
         if (!known) {
-            throw PropertyBuildError("Unknown blur_style: " + style->toStdString());
+            throw ControlBuildError(QStringLiteral("Unknown blur_style: ") + *style);
         }
         shadow.blurStyle = *known;
     }
@@ -364,4 +365,52 @@ std::optional<ColorFilter> parseColorFilter(const std::optional<QString>& text,
 std::optional<BlurFilter> parseBlur(const std::optional<QString>& text) {
     return readAttributeJson<BlurFilter>(
         text, [](JsonValue root) { return blurImageFilterFromJSON(root); });
+}
+
+std::optional<BorderSide> parseBorderSide(const ColorSchemeLookup* theme, const Control& control,
+                                          const QString& attributeName) {
+    return parseBorderSide(theme, control.attrString(attributeName));
+}
+
+std::optional<Border> parseBorder(const ColorSchemeLookup* theme, const Control& control,
+                                  std::optional<QColor> defaultSideColor) {
+    return parseBorder(theme, control.attrString(QStringLiteral("border")), defaultSideColor);
+}
+
+std::optional<OutlinedBorder> parseOutlinedBorder(const Control& control,
+                                                  const QString& attributeName) {
+    return parseOutlinedBorder(control.attrString(attributeName));
+}
+
+std::optional<std::vector<BoxShadow>> parseBoxShadow(
+    const ColorSchemeLookup* theme, const Control& control, const QString& attributeName,
+    std::optional<std::vector<BoxShadow>> fallback) {
+    return parseBoxShadow(theme, control.attrString(attributeName), fallback);
+}
+
+std::optional<Gradient> parseGradient(const ColorSchemeLookup* theme, const Control& control,
+                                      const QString& attributeName) {
+    return parseGradient(theme, control.attrString(attributeName));
+}
+
+std::optional<BoxDecoration> parseBoxDecoration(const ColorSchemeLookup* theme,
+                                                const Control& control,
+                                                const QString& attributeName,
+                                                const AssetLocation* page) {
+    return parseBoxDecoration(theme, control.attrString(attributeName), page);
+}
+
+std::optional<DecorationImage> parseDecorationImage(const ColorSchemeLookup* theme,
+                                                    const Control& control,
+                                                    const AssetLocation* page) {
+    return parseDecorationImage(theme, control.attrString(QStringLiteral("image")), page);
+}
+
+std::optional<ColorFilter> parseColorFilter(const Control& control,
+                                            const ColorSchemeLookup* theme) {
+    return parseColorFilter(control.attrString(QStringLiteral("colorFilter")), theme);
+}
+
+std::optional<BlurFilter> parseBlur(const Control& control) {
+    return parseBlur(control.attrString(QStringLiteral("blur")));
 }

@@ -13,6 +13,8 @@
 #include "utils/geometry.h"
 #include "utils/json_value.h"
 
+class Control;
+
 struct BorderSide {
     QColor color = Qt::black;
     double width = 1.0;
@@ -176,3 +178,29 @@ std::optional<DecorationImage> parseDecorationImage(const ColorSchemeLookup* the
 std::optional<ColorFilter> parseColorFilter(const std::optional<QString>& text,
                                             const ColorSchemeLookup* theme);
 std::optional<BlurFilter> parseBlur(const std::optional<QString>& text);
+
+// Control attribute readers: the attribute's value read as above.
+std::optional<BorderSide> parseBorderSide(const ColorSchemeLookup* theme, const Control& control,
+                                          const QString& attributeName);
+// Reads "border".
+std::optional<Border> parseBorder(const ColorSchemeLookup* theme, const Control& control,
+                                  std::optional<QColor> defaultSideColor = std::nullopt);
+std::optional<OutlinedBorder> parseOutlinedBorder(const Control& control,
+                                                  const QString& attributeName);
+std::optional<std::vector<BoxShadow>> parseBoxShadow(
+    const ColorSchemeLookup* theme, const Control& control, const QString& attributeName,
+    std::optional<std::vector<BoxShadow>> fallback = std::nullopt);
+std::optional<Gradient> parseGradient(const ColorSchemeLookup* theme, const Control& control,
+                                      const QString& attributeName);
+std::optional<BoxDecoration> parseBoxDecoration(const ColorSchemeLookup* theme,
+                                                const Control& control,
+                                                const QString& attributeName,
+                                                const AssetLocation* page);
+// Reads "image".
+std::optional<DecorationImage> parseDecorationImage(const ColorSchemeLookup* theme,
+                                                    const Control& control,
+                                                    const AssetLocation* page);
+// Reads "colorFilter".
+std::optional<ColorFilter> parseColorFilter(const Control& control, const ColorSchemeLookup* theme);
+// Reads "blur".
+std::optional<BlurFilter> parseBlur(const Control& control);

@@ -1,8 +1,9 @@
 #include "utils/geometry.h"
 
+#include "models/control.h"
+#include "models/control_build_error.h"
 #include "utils/attribute_json.h"
 #include "utils/numbers.h"
-#include "utils/property_build_error.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ std::optional<Offset> parseOffset(const std::optional<QString>& text) {
 std::optional<std::vector<Offset>> parseOffsetList(const std::optional<QString>& text) {
     return readAttributeJson<std::vector<Offset>>(text, [](JsonValue root) {
         if (!isJsonArray(root)) {
-            throw PropertyBuildError("Offsets must be a JSON list");
+            throw ControlBuildError(QStringLiteral("Offsets must be a JSON list"));
         }
         std::vector<Offset> offsets;
         for (const JsonValue item : jsonArray(root)) {
@@ -195,7 +196,7 @@ std::optional<Duration> parseDuration(const std::optional<QString>& text) {
 std::optional<std::vector<QString>> parseStringList(const std::optional<QString>& text) {
     return readAttributeJson<std::vector<QString>>(text, [](JsonValue root) {
         if (!isJsonArray(root)) {
-            throw PropertyBuildError("A list of texts must be a JSON list");
+            throw ControlBuildError(QStringLiteral("A list of texts must be a JSON list"));
         }
         std::vector<QString> texts;
         for (const JsonValue item : jsonArray(root)) {
@@ -203,4 +204,48 @@ std::optional<std::vector<QString>> parseStringList(const std::optional<QString>
         }
         return std::optional(texts);
     });
+}
+
+std::optional<EdgeInsets> parseEdgeInsets(const Control& control, const QString& attributeName,
+                                          std::optional<EdgeInsets> fallback) {
+    return parseEdgeInsets(control.attrString(attributeName), fallback);
+}
+
+std::optional<EdgeInsetsDirectional> parseEdgeInsetsDirectional(const Control& control) {
+    return parseEdgeInsetsDirectional(control.attrString(QStringLiteral("padding")));
+}
+
+std::optional<Alignment> parseAlignment(const Control& control, const QString& attributeName,
+                                        std::optional<Alignment> fallback) {
+    return parseAlignment(control.attrString(attributeName), fallback);
+}
+
+std::optional<Offset> parseOffset(const Control& control, const QString& attributeName) {
+    return parseOffset(control.attrString(attributeName));
+}
+
+std::optional<std::vector<Offset>> parseOffsetList(const Control& control) {
+    return parseOffsetList(control.attrString(QStringLiteral("points")));
+}
+
+std::optional<BoxConstraints> parseBoxConstraints(const Control& control,
+                                                  const QString& attributeName) {
+    return parseBoxConstraints(control.attrString(attributeName));
+}
+
+std::optional<BorderRadius> parseBorderRadius(const Control& control, const QString& attributeName,
+                                              std::optional<BorderRadius> fallback) {
+    return parseBorderRadius(control.attrString(attributeName), fallback);
+}
+
+std::optional<double> parseRadius(const Control& control, std::optional<double> fallback) {
+    return parseRadius(control.attrString(QStringLiteral("cursorRadius")), fallback);
+}
+
+std::optional<Duration> parseDuration(const Control& control, const QString& attributeName) {
+    return parseDuration(control.attrString(attributeName));
+}
+
+std::optional<std::vector<QString>> parseStringList(const Control& control) {
+    return parseStringList(control.attrString(QStringLiteral("allowedExtensions")));
 }

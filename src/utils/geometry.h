@@ -8,6 +8,8 @@
 
 #include "utils/json_value.h"
 
+class Control;
+
 struct EdgeInsets {
     double left = 0;
     double top = 0;
@@ -97,3 +99,24 @@ std::optional<double> parseRadius(const std::optional<QString>& text,
 std::optional<Duration> parseDuration(const std::optional<QString>& text);
 // A JSON list of texts.
 std::optional<std::vector<QString>> parseStringList(const std::optional<QString>& text);
+
+// Control attribute readers: the attribute's value read as above.
+std::optional<EdgeInsets> parseEdgeInsets(const Control& control, const QString& attributeName,
+                                          std::optional<EdgeInsets> fallback = std::nullopt);
+// Reads "padding".
+std::optional<EdgeInsetsDirectional> parseEdgeInsetsDirectional(const Control& control);
+std::optional<Alignment> parseAlignment(const Control& control, const QString& attributeName,
+                                        std::optional<Alignment> fallback = std::nullopt);
+std::optional<Offset> parseOffset(const Control& control, const QString& attributeName);
+// Reads "points".
+std::optional<std::vector<Offset>> parseOffsetList(const Control& control);
+std::optional<BoxConstraints> parseBoxConstraints(const Control& control,
+                                                  const QString& attributeName);
+std::optional<BorderRadius> parseBorderRadius(const Control& control, const QString& attributeName,
+                                              std::optional<BorderRadius> fallback = std::nullopt);
+// Reads "cursorRadius".
+std::optional<double> parseRadius(const Control& control,
+                                  std::optional<double> fallback = std::nullopt);
+std::optional<Duration> parseDuration(const Control& control, const QString& attributeName);
+// Reads "allowedExtensions".
+std::optional<std::vector<QString>> parseStringList(const Control& control);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "utils/property_build_error.h"
+#include "models/control_build_error.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<double> getSafeColorStops(const Gradient& gradient) {
     }
     const std::size_t n = gradient.colors.size();
     if (n < 2) {
-        throw PropertyBuildError("\"colors\" must have length > 1.");
+        throw ControlBuildError(QStringLiteral("\"colors\" must have length > 1."));
     }
     std::vector<double> stops;
     for (std::size_t i = 0; i < n; ++i) {

@@ -1,6 +1,6 @@
 #include "utils/json_value.h"
 
-#include "utils/property_build_error.h"
+#include "models/control_build_error.h"
 
 using simdjson::dom::element_type;
 
@@ -9,8 +9,8 @@ std::unique_ptr<JsonDocument> decodeJsonText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const simdjson::padded_string padded(utf8.constData(), size_t(utf8.size()));
     if (const auto error = document->parser.parse(padded).get(document->root)) {
-        throw PropertyBuildError(std::string("Malformed JSON in attribute: ") +
-                                 simdjson::error_message(error));
+        throw ControlBuildError(QStringLiteral("Malformed JSON in attribute: ") +
+                                QString::fromUtf8(simdjson::error_message(error)));
     }
     return document;
 }
@@ -108,6 +108,6 @@ std::optional<QString> jsonString(std::optional<JsonValue> value) {
 
 void requireJsonObject(JsonValue value, const char* what) {
     if (!isJsonObject(value)) {
-        throw PropertyBuildError(std::string(what) + " must be a JSON object");
+        throw ControlBuildError(QString::fromUtf8(what) + QStringLiteral(" must be a JSON object"));
     }
 }

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "utils/json_value.h"
+#include "utils/widget_state.h"
+
+class Control;
 
 // Plain readers of one JSON value, used inside every composite reader. None gives the default.
 
@@ -23,6 +26,9 @@ std::optional<bool> parseBool(std::optional<JsonValue> value,
 // A number key of an object, the fallback when absent or unreadable.
 double numberField(JsonValue object, std::string_view key, double fallback);
 
-// Text forms shared with the attribute accessors.
+// A number text as parseDouble reads it: "inf" in any letter case, or a real.
 std::optional<double> doubleFromText(const QString& text);
-std::optional<qint64> intFromText(const QString& text);
+
+// The attribute as a per-state number; none when it is absent.
+std::optional<WidgetStateProperty<double>> parseWidgetStateDouble(const Control& control,
+                                                                  const QString& attributeName);

@@ -76,7 +76,7 @@ QString normalizedStateKey(std::string_view key);
 
 // Reads a per-state value: a plain value stands for every state, an object is always a map
 // from state keys to values. `readValue(JsonValue)` gives std::optional<T> and may throw
-// PropertyBuildError, which fails the asking control's build.
+// ControlBuildError, which fails the asking control's build.
 template <typename T, typename ReadValue>
 std::optional<WidgetStateProperty<T>> getWidgetStateProperty(std::optional<JsonValue> json,
                                                              ReadValue readValue,

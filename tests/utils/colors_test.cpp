@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_color_scheme.h"
-#include "utils/property_build_error.h"
+#include "models/control_build_error.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColorGrammar, BadHexDigitsFailTheBuild) {
     for (const char* text : {"#zzz", "#", "0x", "#12 34", "#0xff", "#11111111111111111111"}) {
-        EXPECT_THROW(hexColorFromString(nullptr, QString::fromUtf8(text)), PropertyBuildError)
+        EXPECT_THROW(hexColorFromString(nullptr, QString::fromUtf8(text)), ControlBuildError)
             << text;
     }
 }
@@ -94,8 +94,8 @@ TEST(WidgetStateColor, PlainTextHoldsInEveryState) {
 }
 
 TEST(WidgetStateColor, MalformedJsonFailsTheBuild) {
-    EXPECT_THROW(parseWidgetStateColorText(nullptr, QString("{\"hovered\": ")), PropertyBuildError);
-    EXPECT_THROW(parseWidgetStateColorText(nullptr, QString("red")), PropertyBuildError);
+    EXPECT_THROW(parseWidgetStateColorText(nullptr, QString("{\"hovered\": ")), ControlBuildError);
+    EXPECT_THROW(parseWidgetStateColorText(nullptr, QString("red")), ControlBuildError);
 }
 
 }  // namespace

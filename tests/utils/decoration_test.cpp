@@ -7,7 +7,7 @@
 #include "test_color_scheme.h"
 #include "utils/debug_print.h"
 #include "utils/gradient_stops.h"
-#include "utils/property_build_error.h"
+#include "models/control_build_error.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(BoxShadow, DefaultsListsAndBlurStyle) {
     ASSERT_EQ(two->size(), 2u);
     EXPECT_EQ((*two)[0].blurStyle, BlurStyle::outer);
     EXPECT_THROW(parseBoxShadow(nullptr, QString(R"({"blur_style": "Outer"})")),
-                 PropertyBuildError);
+                 ControlBuildError);
 }
 
 TEST(Gradient, KindsDefaultsAndTileMode) {
@@ -64,7 +64,7 @@ TEST(Gradient, KindsDefaultsAndTileMode) {
     EXPECT_EQ(radial->radius, 0.5);
     EXPECT_FALSE(radial->focal);
     EXPECT_THROW(parseGradient(nullptr, QString(R"({"type": "sweep", "colors": ["nosuch"]})")),
-                 PropertyBuildError);
+                 ControlBuildError);
 }
 
 TEST(BoxDecoration, CircleDropsRadiusAndBlendNeedsColorOrGradient) {
@@ -133,7 +133,7 @@ TEST(GradientStops, SafeStopsAndLerp) {
     try {
         getSafeColorStops(gradient);
         FAIL();
-    } catch (const PropertyBuildError& error) {
+    } catch (const ControlBuildError& error) {
         EXPECT_STREQ(error.what(), "\"colors\" must have length > 1.");
     }
     const std::vector<QColor> colors = {QColor(0, 0, 0), QColor(200, 100, 50)};

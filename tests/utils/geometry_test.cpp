@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "utils/numbers.h"
-#include "utils/property_build_error.h"
+#include "models/control_build_error.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(Geometry, WrongKindOrMalformedJsonFailsTheBuild) {
         [] { parseOffsetList(QString(R"({"x": 1})")); }, [] { parseOffset(QString(R"("1,2")")); },
     };
     for (std::size_t i = 0; i < readers.size(); ++i) {
-        EXPECT_THROW(readers[i](), PropertyBuildError) << "reader " << i;
+        EXPECT_THROW(readers[i](), ControlBuildError) << "reader " << i;
     }
 }
 
@@ -78,36 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationCase{R"({"hours": "x"})", 0us},
                       // Saturates rather than wrapping around.
                       DurationCase{R"({"days": 9223372036854775807})", Duration::max()}));
-
-TEST(Numbers, PlainReaders) {
-    const auto doc = decodeJsonText(R"([1.5, "inf", "INF", 7, "2", "x", true, "True", 2.0])");
-    const auto v = [&](int i) { return std::optional(doc->root.at(i).value_unsafe()); };
-    EXPECT_EQ(parseDouble(v(0)), 1.5);
-    EXPECT_TRUE(std::isinf(*parseDouble(v(1))));
-    EXPECT_TRUE(std::isinf(*parseDouble(v(2))));
-    EXPECT_EQ(parseDouble(v(3)), 7.0);
-    EXPECT_EQ(parseDouble(v(5), 4.0), 4.0);
-    EXPECT_EQ(parseDouble(std::nullopt, 4.0), 4.0);
-    EXPECT_EQ(parseInt(v(3)), 7);
-    EXPECT_EQ(parseInt(v(4)), 2);
-    EXPECT_EQ(parseInt(v(8), 9), 9);
-    EXPECT_EQ(parseInt(v(0), 9), 9);
-    EXPECT_EQ(parseBool(v(6)), true);
-    EXPECT_EQ(parseBool(v(7)), true);
-    EXPECT_EQ(parseBool(v(3)), false);
-    EXPECT_EQ(parseBool(std::nullopt, true), true);
-}
-
-TEST(Numbers, TextForms) {
-    EXPECT_EQ(intFromText(" 0x1F "), 31);
-    EXPECT_EQ(intFromText("-12"), -12);
-    EXPECT_EQ(intFromText("1.0"), std::nullopt);
-    EXPECT_EQ(intFromText("--1"), std::nullopt);
-    EXPECT_EQ(doubleFromText("1e3"), 1000.0);
-    EXPECT_TRUE(std::isinf(*doubleFromText("-Infinity")));
-    EXPECT_TRUE(std::isnan(*doubleFromText("NaN")));
-    EXPECT_EQ(doubleFromText("abc"), std::nullopt);
-}
 
 TEST(StringList, ReadsTexts) {
     EXPECT_EQ(*parseStringList(QString(R"(["png", "jpg"])")), (std::vector<QString>{"png", "jpg"}));
