@@ -54,11 +54,15 @@ double numberField(JsonValue object, std::string_view key, double fallback) {
     return *parseDouble(jsonField(object, key), fallback);
 }
 
+std::optional<WidgetStateProperty<double>> widgetStateDoubleFromJson(
+    std::optional<JsonValue> json, std::optional<double> fallback) {
+    return getWidgetStateProperty<double>(
+        json, [](JsonValue value) { return parseDouble(value); }, fallback);
+}
+
 std::optional<WidgetStateProperty<double>> parseWidgetStateDouble(const Control& control,
                                                                   const QString& attributeName) {
     return readAttributeJson<WidgetStateProperty<double>>(
-        control.attrString(attributeName), [](JsonValue root) {
-            return getWidgetStateProperty<double>(
-                root, [](JsonValue value) { return parseDouble(value); });
-        });
+        control.attrString(attributeName),
+        [](JsonValue root) { return widgetStateDoubleFromJson(root); });
 }

@@ -29,6 +29,10 @@ double numberField(JsonValue object, std::string_view key, double fallback);
 // A number text as parseDouble reads it: "inf" in any letter case, or a real.
 std::optional<double> doubleFromText(const QString& text);
 
+// Per-state number; each value read with parseDouble.
+std::optional<WidgetStateProperty<double>> widgetStateDoubleFromJson(
+    std::optional<JsonValue> json, std::optional<double> fallback = std::nullopt);
+
 // The attribute as a per-state number; none when it is absent.
 std::optional<WidgetStateProperty<double>> parseWidgetStateDouble(const Control& control,
                                                                   const QString& attributeName);

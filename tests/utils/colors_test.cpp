@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_color_scheme.h"
 #include "models/control_build_error.h"
+#include "test_color_scheme.h"
 
 namespace {
 

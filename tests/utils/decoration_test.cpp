@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include "models/control_build_error.h"
 #include "test_color_scheme.h"
 #include "utils/debug_print.h"
 #include "utils/gradient_stops.h"
-#include "models/control_build_error.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ TEST(BoxShadow, DefaultsListsAndBlurStyle) {
     const auto two = parseBoxShadow(nullptr, QString(R"([{"blur_style": "outer"}, {}])"));
     ASSERT_EQ(two->size(), 2u);
     EXPECT_EQ((*two)[0].blurStyle, BlurStyle::outer);
-    EXPECT_THROW(parseBoxShadow(nullptr, QString(R"({"blur_style": "Outer"})")),
-                 ControlBuildError);
+    EXPECT_THROW(parseBoxShadow(nullptr, QString(R"({"blur_style": "Outer"})")), ControlBuildError);
 }
 
 TEST(Gradient, KindsDefaultsAndTileMode) {

@@ -1,8 +1,8 @@
+#include "utils/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "utils/numbers.h"
 
 namespace {
 
