@@ -169,3 +169,8 @@ std::optional<WidgetStateProperty<QColor>> parseWidgetStateColor(const ColorSche
                                                                  const QString& attributeName) {
     return parseWidgetStateColorText(theme, control.attrString(attributeName));
 }
+
+std::optional<QColor> attrColor(const Control& control, const QString& attributeName,
+                                const ColorSchemeLookup* theme, std::optional<QColor> fallback) {
+    return parseColor(theme, control.attrString(attributeName), fallback);
+}

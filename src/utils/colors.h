@@ -37,6 +37,11 @@ std::optional<WidgetStateProperty<QColor>> parseWidgetStateColorText(
 // Red, green and blue times 0.6, rounded; alpha unchanged.
 QColor darken(const QColor& color);
 
+// The attribute's color text read against the theme; the default when absent or unreadable.
+std::optional<QColor> attrColor(const Control& control, const QString& attributeName,
+                                const ColorSchemeLookup* theme,
+                                std::optional<QColor> fallback = std::nullopt);
+
 // The attribute as a per-state color; none when it is absent.
 std::optional<WidgetStateProperty<QColor>> parseWidgetStateColor(const ColorSchemeLookup* theme,
                                                                  const Control& control,

@@ -32,6 +32,7 @@ TEST(ControlReaders, ReadByMixedCaseNameOrGiveTheDefault) {
     const auto bgColor = parseWidgetStateColor(nullptr, control, "bgColor");
     EXPECT_EQ(bgColor->resolve({WidgetState::hovered})->rgba(), 0xFF2196F3u);
     EXPECT_FALSE(parseWidgetStateColor(nullptr, control, "color"));
+    EXPECT_EQ(attrColor(control, "color", nullptr, QColor(Qt::red)), QColor(Qt::red));
     const auto elevation = parseWidgetStateDouble(control, "elevation");
     EXPECT_EQ(elevation->resolve({WidgetState::pressed}), 8.0);
     EXPECT_EQ(elevation->resolve({}), 2.0);
