@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include "models/control.h"
+
 namespace {
 
 struct IconCase {
@@ -55,6 +57,18 @@ TEST(IconFonts, ShippedFontsHaveTheGlyphs) {
         ASSERT_TRUE(raw.isValid()) << name;
         EXPECT_TRUE(raw.supportsCharacter(parseIcon(QString(name))->codePoint)) << name;
     }
+}
+
+TEST(WidgetStateIcon, ThumbIconPerState) {
+    const Control control(
+        "_1", "page", "switch", std::nullopt, {},
+        {{"thumbicon", R"({"selected": "check", "": "close", "hovered": "nope"})"}});
+    const auto icon = parseWidgetStateIcon(control);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->resolve({WidgetState::selected}), parseIcon(QString("check")));
+    EXPECT_EQ(icon->resolve({}), parseIcon(QString("close")));
+    EXPECT_EQ(icon->resolve({WidgetState::hovered}), std::nullopt);
+    EXPECT_FALSE(parseWidgetStateIcon(Control("_2", "page", "switch")));
 }
 
 }  // namespace
