@@ -7,6 +7,7 @@
 #include "models/control_build_error.h"
 #include "utils/json_decoder.h"
 #include "utils/number_text.h"
+#include "utils/text_slab.h"
 
 struct Control::Data {
     QString id;
@@ -54,6 +55,53 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     return dateTime;
 }
 
+// One slab for all texts of a control but its type and attribute names, which repeat across
+// controls and are shared through the decoder instead.
+TextSlab slabFor(simdjson::dom::object object) {
+    qsizetype bytes = 0;
+    qsizetype count = 0;
+    const auto measure = [&](simdjson::dom::element value) {
+        std::string_view text;
+        if (value.get_string().get(text) == simdjson::SUCCESS) {
+            bytes += qsizetype(text.size());
+            ++count;
+        }
+    };
+    for (const auto [key, value] : object) {
+        if (key == "t") {
+            continue;
+        }
+        simdjson::dom::array children;
+        if (key == "c" && value.get_array().get(children) == simdjson::SUCCESS) {
+            for (simdjson::dom::element child : children) {
+                measure(child);
+            }
+        } else {
+            measure(value);
+        }
+    }
+    return TextSlab(bytes, count);
+}
+
+QStringList childIdList(simdjson::dom::element value, TextSlab& slab, JsonDecoder& decoder) {
+    simdjson::dom::array children;
+    if (value.get_array().get(children) != simdjson::SUCCESS) {
+        return decoder.asTextList(value, "c");  // records the failure
+    }
+    QStringList ids;
+    if (children.size() > 0) {
+        ids.reserve(qsizetype(children.size()));
+    }
+    for (simdjson::dom::element child : children) {
+        std::string_view id;
+        if (child.get_string().get(id) != simdjson::SUCCESS) {
+            return decoder.asTextList(value, "c");
+        }
+        ids.push_back(slab.add(id));
+    }
+    return ids;
+}
+
 }  // namespace
 
 Control::Control() : data_(std::make_shared<Data>()) {}
@@ -82,17 +130,27 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
         return {};
     }
     auto data = std::make_shared<Data>();
+    data->attrs.reserve(qsizetype(object.size()));
+    TextSlab slab = slabFor(object);
+    const auto readText = [&](simdjson::dom::element value,
+                              std::string_view key) -> std::optional<QString> {
+        std::string_view text;
+        if (value.get_string().get(text) != simdjson::SUCCESS) {
+            return decoder.asText(value, key);  // records the failure
+        }
+        return slab.add(text);
+    };
     bool hasId = false, hasPid = false, hasType = false, hasChildren = false;
     for (const auto [key, value] : object) {
         // Attributes far outnumber the fixed keys, which are all one letter long.
         if (key.size() == 1) {
             switch (key[0]) {
                 case 'i':
-                    data->id = decoder.asText(value, key).value_or(QString());
+                    data->id = readText(value, key).value_or(QString());
                     hasId = true;
                     continue;
                 case 'p':
-                    data->pid = decoder.asText(value, key).value_or(QString());
+                    data->pid = readText(value, key).value_or(QString());
                     hasPid = true;
                     continue;
                 case 't': {
@@ -107,11 +165,11 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
                 }
                 case 'n':
                     if (!value.is_null()) {
-                        data->name = decoder.asText(value, key);
+                        data->name = readText(value, key);
                     }
                     continue;
                 case 'c':
-                    data->childIds = decoder.asTextList(value, key);
+                    data->childIds = childIdList(value, slab, decoder);
                     hasChildren = true;
                     continue;
             }
@@ -123,7 +181,7 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
                          jsonTypeName(value.type()) + QStringLiteral(", not a text"));
             continue;
         }
-        data->attrs.insert(decoder.sharedText(key), JsonDecoder::text(text));
+        data->attrs.insert(decoder.sharedText(key), slab.add(text));
     }
     if (!hasId || !hasPid || !hasType || !hasChildren) {
         const char* missing = !hasId ? "i" : !hasPid ? "p" : !hasType ? "t" : "c";

@@ -38,22 +38,12 @@ bool JsonDecoder::fail(const QString& message) {
     return false;
 }
 
-QString JsonDecoder::shared(SharedTexts& texts, std::string_view utf8, bool lower) {
-    const auto found = texts.find(utf8);
-    if (found != texts.end()) {
-        return found->second;
-    }
-    QString value = lower ? text(utf8).toLower() : text(utf8);
-    texts.emplace(std::string(utf8), value);
-    return value;
-}
-
 QString JsonDecoder::sharedText(std::string_view utf8) {
-    return shared(sharedTexts_, utf8, false);
+    return sharedTexts_.get(utf8);
 }
 
 QString JsonDecoder::sharedLowerText(std::string_view utf8) {
-    return shared(sharedLowerTexts_, utf8, true);
+    return sharedLowerTexts_.get(utf8);
 }
 
 std::optional<element> JsonDecoder::field(simdjson::dom::object object, std::string_view key) {

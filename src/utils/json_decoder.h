@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "utils/decode_result.h"
+#include "utils/text_pool.h"
 
 // Reads values out of a simdjson DOM. The first failure is kept and later reads return empty
 // values, so a decoder reads everything it needs and checks failed() once at the end.
@@ -49,17 +49,9 @@ public:
     QStringList asTextList(simdjson::dom::element element, std::string_view what);
 
 private:
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view view) const {
-            return std::hash<std::string_view>{}(view);
-        }
-    };
     std::optional<QString> error_;
-    using SharedTexts = std::unordered_map<std::string, QString, ViewHash, std::equal_to<>>;
-    static QString shared(SharedTexts& texts, std::string_view utf8, bool lower);
-    SharedTexts sharedTexts_;
-    SharedTexts sharedLowerTexts_;
+    TextPool sharedTexts_;
+    TextPool sharedLowerTexts_{[](std::string_view utf8) { return text(utf8).toLower(); }};
 };
 
 // The name of a JSON value's type, for error messages.

@@ -1,0 +1,168 @@
+#include "protocol/server_payloads.h"
+
+#include <algorithm>
+
+#include "utils/json_decoder.h"
+
+using simdjson::dom::element;
+
+namespace {
+
+bool equalsUtf8(const QString& text, std::string_view utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; });
+    if (!ascii) {
+        return text == JsonDecoder::text(utf8);
+    }
+    return text == QLatin1String(utf8.data(), qsizetype(utf8.size()));
+}
+
+std::vector<Control> controlList(simdjson::dom::object payload, JsonDecoder& decoder) {
+    std::vector<Control> controls;
+    const auto list = decoder.requiredArray(payload, "controls");
+    if (!list) {
+        return controls;
+    }
+    controls.reserve(list->size());
+    for (element item : *list) {
+        controls.push_back(Control::fromJson(item, decoder));
+        if (decoder.failed()) {
+            break;
+        }
+    }
+    return controls;
+}
+
+template <typename Payload>
+Payload idsPayload(element json, JsonDecoder& decoder) {
+    const auto object = decoder.asObject(json, "payload");
+    return object ? Payload{decoder.requiredTextList(*object, "ids")} : Payload{};
+}
+
+}  // namespace
+
+SessionPayload SessionPayload::fromJson(element json, JsonDecoder& decoder) {
+    SessionPayload session;
+    const auto object = decoder.asObject(json, "session");
+    if (!object) {
+        return session;
+    }
+    session.id = decoder.requiredText(*object, "id");
+    const auto controls = decoder.requiredObject(*object, "controls");
+    if (!controls) {
+        return session;
+    }
+    session.controls.reserve(qsizetype(controls->size()));
+    for (const auto [key, value] : *controls) {
+        Control control = Control::fromJson(value, decoder);
+        if (decoder.failed()) {
+            break;
+        }
+        // The key is the control's id; share its buffer when it is.
+        const QString id = control.id();
+        session.controls.insert(equalsUtf8(id, key) ? id : JsonDecoder::text(key),
+                                std::move(control));
+    }
+    return session;
+}
+
+RegisterWebClientResponse RegisterWebClientResponse::fromJson(element json, JsonDecoder& decoder) {
+    RegisterWebClientResponse response;
+    const auto object = decoder.asObject(json, "payload");
+    if (!object) {
+        return response;
+    }
+    element session;
+    if (object->at_key("session").get(session) == simdjson::SUCCESS && !session.is_null()) {
+        response.session = SessionPayload::fromJson(session, decoder);
+    }
+    response.appInactive = decoder.requiredBool(*object, "appInactive");
+    response.error = decoder.optionalText(*object, "error");
+    return response;
+}
+
+UpdateControlPropsPayload UpdateControlPropsPayload::fromJson(element json, JsonDecoder& decoder) {
+    const auto object = decoder.asObject(json, "payload");
+    return object ? UpdateControlPropsPayload{controlPropsListFromJson(*object, decoder)}
+                  : UpdateControlPropsPayload{};
+}
+
+AppendControlPropsPayload AppendControlPropsPayload::fromJson(element json, JsonDecoder& decoder) {
+    const auto object = decoder.asObject(json, "payload");
+    return object ? AppendControlPropsPayload{controlPropsListFromJson(*object, decoder)}
+                  : AppendControlPropsPayload{};
+}
+
+AppBecomeActivePayload AppBecomeActivePayload::fromJson(element, JsonDecoder&) {
+    return {};
+}
+
+AppBecomeInactivePayload AppBecomeInactivePayload::fromJson(element json, JsonDecoder& decoder) {
+    const auto object = decoder.asObject(json, "payload");
+    return object ? AppBecomeInactivePayload{decoder.requiredText(*object, "message")}
+                  : AppBecomeInactivePayload{};
+}
+
+SessionCrashedPayload SessionCrashedPayload::fromJson(element json, JsonDecoder& decoder) {
+    const auto object = decoder.asObject(json, "payload");
+    return object ? SessionCrashedPayload{decoder.requiredText(*object, "message")}
+                  : SessionCrashedPayload{};
+}
+
+InvokeMethodPayload InvokeMethodPayload::fromJson(element json, JsonDecoder& decoder) {
+    InvokeMethodPayload call;
+    const auto object = decoder.asObject(json, "payload");
+    if (!object) {
+        return call;
+    }
+    call.methodId = decoder.requiredText(*object, "methodId");
+    call.methodName = decoder.requiredText(*object, "methodName");
+    call.controlId = decoder.requiredText(*object, "controlId");
+    element arguments;
+    if (object->at_key("arguments").get(arguments) != simdjson::SUCCESS || arguments.is_null()) {
+        return call;
+    }
+    const auto argumentObject = decoder.asObject(arguments, "arguments");
+    if (!argumentObject) {
+        return call;
+    }
+    for (const auto [key, value] : *argumentObject) {
+        const auto text = decoder.asText(value, key);
+        if (!text) {
+            break;
+        }
+        call.arguments.insert(JsonDecoder::text(key), *text);
+    }
+    return call;
+}
+
+AddPageControlsPayload AddPageControlsPayload::fromJson(element json, JsonDecoder& decoder) {
+    AddPageControlsPayload add;
+    const auto object = decoder.asObject(json, "payload");
+    if (!object) {
+        return add;
+    }
+    add.controls = controlList(*object, decoder);
+    add.trimIds = decoder.requiredTextList(*object, "trimIDs");
+    return add;
+}
+
+ReplacePageControlsPayload ReplacePageControlsPayload::fromJson(element json,
+                                                                JsonDecoder& decoder) {
+    ReplacePageControlsPayload replace;
+    const auto object = decoder.asObject(json, "payload");
+    if (!object) {
+        return replace;
+    }
+    replace.ids = decoder.requiredTextList(*object, "ids");
+    replace.controls = controlList(*object, decoder);
+    replace.remove = decoder.requiredBool(*object, "remove");
+    return replace;
+}
+
+CleanControlPayload CleanControlPayload::fromJson(element json, JsonDecoder& decoder) {
+    return idsPayload<CleanControlPayload>(json, decoder);
+}
+
+RemoveControlPayload RemoveControlPayload::fromJson(element json, JsonDecoder& decoder) {
+    return idsPayload<RemoveControlPayload>(json, decoder);
+}

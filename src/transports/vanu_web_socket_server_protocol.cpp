@@ -1,0 +1,120 @@
+#include "transports/vanu_web_socket_server_protocol.h"
+
+#include <QWebSocket>
+
+#include "transports/private_host.h"
+#include "utils/debug_print.h"
+
+QUrl webSocketUrl(const QString& address) {
+    const QUrl uri(address);
+    QString path = uri.path();
+    if (path.startsWith(u'/')) {
+        path.remove(0, 1);
+    }
+    if (path.endsWith(u'/')) {
+        path.chop(1);
+    }
+    if (!path.isEmpty()) {
+        path += u'/';
+    }
+    const QString scheme = uri.scheme() == u"https" ? QStringLiteral("wss") : QStringLiteral("ws");
+    return QUrl(scheme + QStringLiteral("://") + uri.authority() + u'/' + path +
+                QStringLiteral("ws"));
+}
+
+VanuWebSocketServerProtocol::VanuWebSocketServerProtocol(const QString& address,
+                                                         DisconnectCallback onDisconnect,
+                                                         MessageCallback onMessage)
+    : VanuServerProtocol(std::move(onDisconnect), std::move(onMessage)),
+      url_(webSocketUrl(address)) {}
+
+VanuWebSocketServerProtocol::~VanuWebSocketServerProtocol() {
+    if (socket_) {
+        QObject::disconnect(socket_, nullptr, this, nullptr);
+        delete socket_;
+    }
+}
+
+void VanuWebSocketServerProtocol::connect(ConnectCallback done) {
+    const QString url = url_.toString();
+    debugPrint(QStringLiteral("Connecting to WebSocket server ") + url + QStringLiteral("..."));
+    pendingConnect_ = std::move(done);
+    if (!url_.isValid() || url_.host().isEmpty()) {
+        failConnect(QStringLiteral("not a valid URL: ") + url);
+        return;
+    }
+    isPrivateHost(url_.host(), this, [this](const PrivateHostResult& result) {
+        if (!result.isPrivate) {
+            failConnect(result.error);
+            return;
+        }
+        setLocality(*result.isPrivate, remoteReconnectIntervalMs);
+        open();
+    });
+}
+
+void VanuWebSocketServerProtocol::open() {
+    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    socket_ = socket;
+    QObject::connect(socket, &QWebSocket::connected, this, [this] {
+        if (auto done = std::exchange(pendingConnect_, nullptr)) {
+            done(std::nullopt);
+        }
+    });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this,
+                     [this](const QString& message) { onMessage_(message); });
+    QObject::connect(
+        socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+        [this, socket](QAbstractSocket::SocketError) {
+            if (pendingConnect_) {
+                failConnect(socket->errorString());
+                return;
+            }
+            // Only reported: the connection lasts until the stream closes.
+            debugPrint(QStringLiteral("WebSocket stream error: ") + socket->errorString());
+        });
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this] {
+        if (pendingConnect_) {
+            failConnect(QStringLiteral("connection closed during the handshake"));
+            return;
+        }
+        debugPrint(QStringLiteral("WebSocket stream closed"));
+        if (socket_) {
+            QObject::disconnect(socket_, nullptr, this, nullptr);
+            socket_->deleteLater();
+            socket_ = nullptr;
+        }
+        onDisconnect_();
+    });
+    socket->open(url_);
+}
+
+void VanuWebSocketServerProtocol::failConnect(const QString& cause) {
+    if (socket_) {
+        QObject::disconnect(socket_, nullptr, this, nullptr);
+        socket_->abort();
+        socket_->deleteLater();
+        socket_ = nullptr;
+    }
+    if (auto done = std::exchange(pendingConnect_, nullptr)) {
+        done(QStringLiteral("WebSocket connect error: ") + cause);
+    }
+}
+
+bool VanuWebSocketServerProtocol::send(const QString& message) {
+    if (!socket_ || pendingConnect_ || socket_->state() != QAbstractSocket::ConnectedState) {
+        return false;
+    }
+    return socket_->sendTextMessage(message) >= 0;
+}
+
+void VanuWebSocketServerProtocol::disconnect() {
+    if (!socket_) {
+        return;
+    }
+    if (pendingConnect_) {
+        failConnect(QStringLiteral("disconnected while connecting"));
+        return;
+    }
+    socket_->close();
+}
