@@ -32,6 +32,9 @@ add_custom_command(
   DEPENDS ${icon_stamp} ${PROJECT_SOURCE_DIR}/scripts/generate_icon_tables.py
   COMMENT "Generating the icon name tables")
 
+# A target of its own, so that other libraries built from the readers (fuzz targets) can wait
+# for the tables too.
+add_custom_target(vanu_icon_tables DEPENDS ${icon_tables} ${icon_font_files})
 target_sources(vanu_core PRIVATE ${icon_tables})
 qt_add_resources(vanu_core vanu_icon_fonts PREFIX "/vanu/fonts" BASE ${icon_fonts_dir}
   FILES ${icon_font_files})
