@@ -123,6 +123,7 @@ std::optional<TextStyle> textStyleFromJson(const ColorSchemeLookup* theme,
     style.baseline = parseTextBaseline(textField(object, "text_baseline"));
     style.overflow = parseTextOverflow(textField(object, "overflow"));
     const qint64 lines = *parseInt(jsonField(object, "decoration"), 0);
+    using namespace TextDecorationLine;
     style.decoration = unsigned(lines) & (underline | overline | lineThrough);
     style.decorationStyle = enumFromName<TextDecorationStyle>(textField(object, "decoration_style"),
                                                               decorationStyleNames);

@@ -18,8 +18,10 @@ enum class TextDecorationStyle { solid, double_, dotted, dashed, wavy };
 enum class TextAlign { left, right, center, justify, start, end };
 enum class TextCapitalization { words, sentences, characters, none_ };
 
-// Lines drawn with the text; several combine.
-enum TextDecorationLine : unsigned { underline = 1, overline = 2, lineThrough = 4 };
+// Lines drawn with the text; several combine as bits.
+namespace TextDecorationLine {
+enum : unsigned { underline = 1, overline = 2, lineThrough = 4 };
+}
 
 struct TextStyle {
     std::optional<double> size;

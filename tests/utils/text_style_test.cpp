@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextStyleWeight,
                                            WeightCase{"heavy", std::nullopt, std::nullopt}));
 
 TEST(TextStyle, DecorationsCombineInOrder) {
-    EXPECT_EQ(styleOf(R"({"decoration": 5})").decoration, unsigned(underline | lineThrough));
+    EXPECT_EQ(styleOf(R"({"decoration": 5})").decoration,
+              unsigned(TextDecorationLine::underline | TextDecorationLine::lineThrough));
     EXPECT_EQ(styleOf(R"({"decoration": 0})").decoration, 0u);
     EXPECT_EQ(styleOf(R"({"decoration": 2, "decoration_style": "WAVY"})").decorationStyle,
               TextDecorationStyle::wavy);
