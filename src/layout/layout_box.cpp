@@ -29,6 +29,9 @@ LayoutBox::~LayoutBox() {
     if (owner_ != nullptr && queued_) {
         owner_->forget(this);
     }
+    if (owner_ != nullptr && owner_->root_ == this) {
+        owner_->root_ = nullptr;
+    }
 }
 
 QSizeF LayoutBox::layout(const BoxConstraints& requested) {
@@ -129,10 +132,19 @@ void LayoutBox::attachOwner(LayoutOwner* owner) {
     if (owner_ == owner) {
         return;
     }
+    const bool wasQueued = queued_;
     if (owner_ != nullptr && queued_) {
         owner_->forget(this);
     }
     owner_ = owner;
+    if (wasQueued) {
+        // Still dirty: the new owner, or else the path to the root, must know.
+        if (owner_ != nullptr && hasConstraints_) {
+            owner_->enqueue(this);
+        } else if (parent_ != nullptr) {
+            parent_->markNeedsLayout();
+        }
+    }
     for (LayoutBox* child : children_) {
         child->attachOwner(owner);
     }

@@ -16,8 +16,20 @@ int depthOf(const LayoutBox* node) {
 
 }  // namespace
 
+LayoutOwner::~LayoutOwner() {
+    if (root_ != nullptr) {
+        root_->attachOwner(nullptr);
+    }
+}
+
 void LayoutOwner::setRoot(LayoutBox* root) {
-    root->attachOwner(this);
+    if (root_ != nullptr) {
+        root_->attachOwner(nullptr);
+    }
+    root_ = root;
+    if (root_ != nullptr) {
+        root_->attachOwner(this);
+    }
 }
 
 void LayoutOwner::flush() {

@@ -14,9 +14,12 @@ public:
     LayoutOwner() = default;
     LayoutOwner(const LayoutOwner&) = delete;
     LayoutOwner& operator=(const LayoutOwner&) = delete;
+    // Leaves the tree unowned, so nodes that outlive the owner do not reach it.
+    ~LayoutOwner();
 
-    // Sets the owner of `root` and its subtree.
+    // Makes this the owner of `root` and its subtree (and of nothing it owned before).
     void setRoot(LayoutBox* root);
+    LayoutBox* root() const { return root_; }
 
     void flush();
     bool hasPendingLayout() const { return !queue_.empty(); }
@@ -27,6 +30,7 @@ private:
     void enqueue(LayoutBox* node);
     void forget(LayoutBox* node);
 
+    LayoutBox* root_ = nullptr;
     std::vector<LayoutBox*> queue_;
     // (depth, node) of the batch being flushed; kept to reuse its storage across flushes.
     std::vector<std::pair<int, LayoutBox*>> batch_;

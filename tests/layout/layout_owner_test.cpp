@@ -181,3 +181,47 @@ TEST(LayoutOwner, NodeInsertedIntoALaidOutTreeIsLaidOutByTheFlush) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayoutOwner, EitherTheOwnerOrItsRootMayGoFirst) {
+    auto owner = std::make_unique<LayoutOwner>();
+    FlexLayout row;
+    SizedLeaf child({50, 20});
+    row.insertChild(&child);
+    owner->setRoot(&row);
+    row.layout(BoxConstraints::loose({300, 100}));
+    child.setPreferredSize({60, 20});
+    owner.reset();
+    EXPECT_EQ(child.owner(), nullptr);
+    // Unowned, the change reaches the root through its path.
+    child.setPreferredSize({70, 20});
+    EXPECT_TRUE(row.needsLayout());
+
+    LayoutOwner second;
+    {
+        FlexLayout shortLived;
+        second.setRoot(&shortLived);
+    }
+    EXPECT_EQ(second.root(), nullptr);
+}
+
+class ReportingRow : public FlexLayout {
+public:
+    std::vector<LayoutErrorKind> reported;
+
+protected:
+    void layoutErrorReported(const LayoutError& error) override { reported.push_back(error.kind); }
+};
+
+TEST(LayoutBox, ErrorsReachTheImplementingItemOncePerLayout) {
+    ReportingRow row;
+    SizedLeaf child({50, 20});
+    child.setFlexData({1, FlexFit::Tight});
+    row.insertChild(&child);
+    row.layout(BoxConstraints{0, kUnbounded, 0, 100});
+    row.layout(BoxConstraints{0, kUnbounded, 0, 100});  // clean: no second report
+    EXPECT_EQ(row.reported, std::vector<LayoutErrorKind>{LayoutErrorKind::UnboundedFlex});
+}
+
+}  // namespace
