@@ -6,42 +6,14 @@
 #include <string>
 
 #include "protocol/message.h"
+#include "support/registration_response.h"
 
 namespace {
 
 constexpr int rowCount = 2500;  // a row with a text, a text field and a button: 10,000 controls
 
-void appendControl(std::string& json, const std::string& id, const std::string& pid,
-                   const char* type, const std::string& children, const std::string& attrs) {
-    json += '"' + id + R"(":{"i":")" + id + R"(","p":")" + pid + R"(","t":")" + type +
-            R"(","c":[)" + children + "]" + attrs + "},";
-}
-
-std::string registrationResponse() {
-    std::string json = R"({"action":"registerWebClient","payload":{"session":{"id":"bench",)"
-                       R"("controls":{)";
-    std::string rows;
-    for (int i = 0; i < rowCount; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string row = "_r" + n;
-        rows += (i ? ",\"" : "\"") + row + '"';
-        appendControl(json, row, "page", "Row",
-                      '"' + ("_t" + n) + R"(","_f)" + n + R"(","_b)" + n + '"',
-                      R"(,"spacing":"10")");
-        appendControl(json, "_t" + n, row, "Text", "",
-                      R"(,"value":"Item )" + n + R"(","size":"14")");
-        appendControl(json, "_f" + n, row, "TextField", "",
-                      R"(,"label":"Field )" + n + R"(","value":"","expand":"true")");
-        appendControl(json, "_b" + n, row, "ElevatedButton", "",
-                      R"(,"text":"Click )" + n + R"(","onclick":"true")");
-    }
-    json += R"("page":{"i":"page","p":"","t":"page","c":[)" + rows + R"(],"route":"/"}})";
-    json += R"(},"appInactive":false,"error":null}})";
-    return json;
-}
-
 const std::string& responseBytes() {
-    static const std::string bytes = registrationResponse();
+    static const std::string bytes = benchRegistrationResponse(rowCount);
     return bytes;
 }
 
