@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "utils/colors.h"
 #include "utils/text_style.h"
 
@@ -44,6 +47,20 @@ TEST(ThemeScope, ThemeModeBrightness) {
     for (const Case& c : cases) {
         EXPECT_EQ(themeModeBrightness(c.mode, c.platform), c.expected);
     }
+}
+
+TEST(ThemeScope, SystemModeFollowsTheDesktopPalette) {
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette = saved;
+    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x24));
+    QGuiApplication::setPalette(palette);
+    EXPECT_EQ(pageBrightness(ThemeMode::system), Brightness::dark);
+    EXPECT_EQ(pageBrightness(std::nullopt), Brightness::dark);
+    EXPECT_EQ(pageBrightness(ThemeMode::light), Brightness::light);
+    palette.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    QGuiApplication::setPalette(palette);
+    EXPECT_EQ(pageBrightness(ThemeMode::system), Brightness::light);
+    QGuiApplication::setPalette(saved);
 }
 
 }  // namespace
