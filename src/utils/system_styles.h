@@ -5,13 +5,12 @@
 #include <optional>
 #include <variant>
 
+#include "utils/brightness.h"
 #include "utils/color_scheme_lookup.h"
 #include "utils/geometry.h"
 #include "utils/json_value.h"
 
 class Control;
-
-enum class Brightness { light, dark };
 
 // Status bar and system navigation bar appearance.
 struct SystemOverlayStyle {
