@@ -77,14 +77,39 @@ TEST_F(StartScreens, ErrorScreenCopiesTheTextAndConfirms) {
     keepScreenshot(window, "error_screen");
 }
 
-TEST_F(StartScreens, BootScreenShowsWhileTheAppIsPrepared) {
-    QTemporaryDir assets;  // empty: packaged preparation fails after the first screen
-    QQuickWindow* window = load({CommandLine{}, assets.path(), true, false});
-    ASSERT_NE(window, nullptr);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(controller->stage(), StartupController::Stage::Preparing);
-    keepScreenshot(window, "boot_screen");
+struct PreparingCase {
+    bool bootScreenSwitch;
+    const char* shownWhilePreparing;
+    const char* notShown;
+};
+
+TEST_F(StartScreens, TheSwitchPicksTheFirstScreenAndAFailedPreparationShowsTheError) {
+    const PreparingCase cases[] = {{true, "bootScreen", "blankScreen"},
+                                   {false, "blankScreen", "bootScreen"}};
+    for (const PreparingCase& c : cases) {
+        QTemporaryDir assets;  // no archive: packaged preparation fails
+        QQmlApplicationEngine caseEngine;
+        StartupController caseController({CommandLine{}, assets.path(), c.bootScreenSwitch, false});
+        caseEngine.rootContext()->setContextProperty("startup", &caseController);
+        caseEngine.load(QUrl("qrc:/vanu/main/qml/StartupRoot.qml"));
+        auto* window = qobject_cast<QQuickWindow*>(caseEngine.rootObjects().constFirst());
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_NE(find(window, c.shownWhilePreparing), nullptr) << c.shownWhilePreparing;
+        EXPECT_EQ(find(window, c.notShown), nullptr) << c.notShown;
+        if (c.bootScreenSwitch) {
+            keepScreenshot(window, "boot_screen");
+        }
+
+        QtWindowManager windowManager(window);
+        caseController.start(windowManager);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return caseController.stage() == StartupController::Stage::Failed; }, 10000));
+        EXPECT_EQ(caseController.errorTitle(), "Error starting app");
+        EXPECT_FALSE(caseController.errorText().isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return find(window, "errorScreen") != nullptr; }));
+    }
 }
 
 TEST_F(StartScreens, HiddenWindowVariablesKeepTheWindowHidden) {

@@ -3,6 +3,7 @@ import Vanu.Widgets
 
 // Shown while the app is unpacked for its first launch.
 Rectangle {
+    objectName: "bootScreen"
     property QtObject theme
     readonly property real indicatorSize: 30
     readonly property real indicatorStroke: 3

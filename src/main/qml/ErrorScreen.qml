@@ -3,6 +3,7 @@ import QtQuick
 // The title, a "Copy" button and the error text, scrollable and selectable.
 Rectangle {
     id: screen
+    objectName: "errorScreen"
     property QtObject theme
     property string title
     property string text
