@@ -99,7 +99,17 @@ void VanuApp::createServices() {
     servicesWindow_ = window();
     pageMedia_ = std::make_unique<PageMedia>(services_->store(), *services_->scheduler(),
                                              windowManager_.get());
-    services_->store().subscribe([this] { emit sessionChanged(); });
+    // Every update of the tree dispatches; the scene only cares when loading or error change.
+    services_->store().subscribe([this] {
+        const AppState& state = services_->store().state();
+        if (state.isLoading != shownLoading_ || state.error != shownError_) {
+            shownLoading_ = state.isLoading;
+            shownError_ = state.error;
+            emit sessionChanged();
+        }
+    });
+    shownLoading_ = services_->store().state().isLoading;
+    shownError_ = services_->store().state().error;
     emit sessionChanged();
     reportMedia();
 }

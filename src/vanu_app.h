@@ -65,4 +65,6 @@ private:
     std::unique_ptr<PageMedia> pageMedia_;
     QQuickWindow* servicesWindow_ = nullptr;
     bool routeReported_ = false;
+    bool shownLoading_ = true;
+    QString shownError_;
 };
