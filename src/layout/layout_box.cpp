@@ -54,7 +54,16 @@ QSizeF LayoutBox::layout(const BoxConstraints& requested) {
     size_ = constraints.constrain(size);
     needsLayout_ = false;
     ++layoutPasses_;
+    applyGeometry();
     return size_;
+}
+
+void LayoutBox::setOffset(QPointF offset) {
+    if (offset == offset_) {
+        return;
+    }
+    offset_ = offset;
+    applyGeometry();
 }
 
 void LayoutBox::insertChild(LayoutBox* child, int index) {

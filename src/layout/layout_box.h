@@ -34,7 +34,7 @@ public:
     QSizeF size() const { return size_; }
     // Position of the node's top-left corner in its parent, set by the parent's layout.
     QPointF offset() const { return offset_; }
-    void setOffset(QPointF offset) { offset_ = offset; }
+    void setOffset(QPointF offset);
     const BoxConstraints& constraints() const { return constraints_; }
     bool hasLayout() const { return hasConstraints_; }
 
@@ -100,6 +100,9 @@ protected:
     void reportError(LayoutErrorKind kind, const QString& message);
     // Hook for the implementing item (to show an error box in its place).
     virtual void layoutErrorReported(const LayoutError& /*error*/) {}
+    // Called after a layout pass of this node and when its offset changes: an item copies its
+    // geometry here, so only relaid or moved nodes touch their items.
+    virtual void applyGeometry() {}
 
 private:
     friend class LayoutOwner;

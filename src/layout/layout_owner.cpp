@@ -60,6 +60,9 @@ void LayoutOwner::enqueue(LayoutBox* node) {
     if (!node->queued_) {
         node->queued_ = true;
         queue_.push_back(node);
+        if (queue_.size() == 1 && onPending_) {
+            onPending_();
+        }
     }
 }
 

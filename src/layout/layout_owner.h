@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     LayoutBox* root() const { return root_; }
 
     void flush();
+    // Called when a node is queued while nothing was pending: the window schedules a pass.
+    void setOnPending(std::function<void()> onPending) { onPending_ = std::move(onPending); }
     bool hasPendingLayout() const { return !queue_.empty(); }
 
 private:
@@ -31,6 +34,7 @@ private:
     void forget(LayoutBox* node);
 
     LayoutBox* root_ = nullptr;
+    std::function<void()> onPending_;
     std::vector<LayoutBox*> queue_;
     // (depth, node) of the batch being flushed; kept to reuse its storage across flushes.
     std::vector<std::pair<int, LayoutBox*>> batch_;

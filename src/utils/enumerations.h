@@ -3,14 +3,14 @@
 #include <QString>
 #include <optional>
 
+// Axes, alignments and fits are the layout engine's own.
+#include "layout/layout_types.h"
+
 // Enumerations that controls take as plain words, matched without regard to letter case.
 // Readers with a "fallback" parameter give it for an absent or unknown word; the others give
 // their fixed default (none where the toolkit's own default applies).
 
-enum class MainAxisAlignment { start, end, center, spaceBetween, spaceAround, spaceEvenly };
-enum class CrossAxisAlignment { start, end, center, stretch, baseline };
 enum class WrapAlignment { start, end, center, spaceBetween, spaceAround, spaceEvenly };
-enum class WrapCrossAlignment { start, end, center };
 enum class TabAlignment { start, startOffset, fill, center };
 enum class BlendMode {
     clear,
@@ -48,8 +48,6 @@ enum class ImageRepeat { repeat, repeatX, repeatY, noRepeat };
 enum class FilterQuality { none_, low, medium, high };
 enum class BoxShape { rectangle, circle };
 enum class Clip { none_, hardEdge, antiAlias, antiAliasWithSaveLayer };
-enum class Axis { horizontal, vertical };
-enum class StackFit { loose, expand, passthrough };
 enum class StrokeCap { butt, round, square };
 enum class StrokeJoin { miter, round, bevel };
 enum class TileMode { clamp, repeated, mirror, decal };

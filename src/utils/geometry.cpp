@@ -79,9 +79,12 @@ std::optional<BoxConstraints> boxConstraintsFromJSON(std::optional<JsonValue> js
     }
     requireJsonObject(*json, "Box constraints");
     const BoxConstraints unbounded;
-    return BoxConstraints{numberField(*json, "min_width", 0), numberField(*json, "min_height", 0),
-                          numberField(*json, "max_width", unbounded.maxWidth),
-                          numberField(*json, "max_height", unbounded.maxHeight)};
+    BoxConstraints constraints;
+    constraints.minWidth = numberField(*json, "min_width", 0);
+    constraints.minHeight = numberField(*json, "min_height", 0);
+    constraints.maxWidth = numberField(*json, "max_width", unbounded.maxWidth);
+    constraints.maxHeight = numberField(*json, "max_height", unbounded.maxHeight);
+    return constraints;
 }
 
 std::optional<BorderRadius> borderRadiusFromJSON(std::optional<JsonValue> json,

@@ -1,5 +1,9 @@
 #pragma once
 
+// The readers produce the layout engine's own alignment and constraints.
+#include "layout/alignment.h"
+#include "layout/box_constraints.h"
+
 #include <QString>
 #include <chrono>
 #include <limits>
@@ -27,13 +31,6 @@ struct EdgeInsetsDirectional {
     bool operator==(const EdgeInsetsDirectional&) const = default;
 };
 
-// -1 is the left/top edge, 0 the center, 1 the right/bottom edge.
-struct Alignment {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Alignment&) const = default;
-};
-
 struct Offset {
     double x = 0;
     double y = 0;
@@ -44,14 +41,6 @@ struct SizeValue {
     double width = 0;
     double height = 0;
     bool operator==(const SizeValue&) const = default;
-};
-
-struct BoxConstraints {
-    double minWidth = 0;
-    double minHeight = 0;
-    double maxWidth = std::numeric_limits<double>::infinity();
-    double maxHeight = std::numeric_limits<double>::infinity();
-    bool operator==(const BoxConstraints&) const = default;
 };
 
 // Circular corners.

@@ -1,0 +1,158 @@
+#include "controls/control_factory.h"
+
+#include <QHash>
+#include <string_view>
+
+#include "controls/error_control.h"
+#include "controls/column_control.h"
+#include "controls/container_control.h"
+
+#include "controls/row_control.h"
+#include "controls/stack_control.h"
+
+namespace {
+
+using Maker = std::unique_ptr<ControlWidget> (*)();
+
+template <typename Widget>
+std::unique_ptr<ControlWidget> make() {
+    return std::make_unique<Widget>();
+}
+
+struct Entry {
+    std::string_view type;
+    // None until the shell builds the type.
+    Maker make;
+};
+
+// Every type literal of the dispatch, in its order.
+constexpr Entry kDispatch[] = {
+    {"page", nullptr},
+    {"text", nullptr},
+    {"icon", nullptr},
+    {"filepicker", nullptr},
+    {"markdown", nullptr},
+    {"vanuapp", nullptr},
+    {"image", nullptr},
+    {"divider", nullptr},
+    {"selectionarea", nullptr},
+    {"hapticfeedback", nullptr},
+    {"shakedetector", nullptr},
+    {"verticaldivider", nullptr},
+    {"circleavatar", nullptr},
+    {"chip", nullptr},
+    {"pagelet", nullptr},
+    {"progressring", nullptr},
+    {"progressbar", nullptr},
+    {"elevatedbutton", nullptr},
+    {"filledbutton", nullptr},
+    {"filledtonalbutton", nullptr},
+    {"cupertinobutton", nullptr},
+    {"outlinedbutton", nullptr},
+    {"textbutton", nullptr},
+    {"cupertinodialogaction", nullptr},
+    {"iconbutton", nullptr},
+    {"floatingactionbutton", nullptr},
+    {"popupmenubutton", nullptr},
+    {"column", &make<ColumnControl>},
+    {"row", &make<RowControl>},
+    {"responsiverow", nullptr},
+    {"menubar", nullptr},
+    {"submenubutton", nullptr},
+    {"menuitembutton", nullptr},
+    {"placeholder", nullptr},
+    {"cupertinoslidingsegmentedbutton", nullptr},
+    {"segmentedbutton", nullptr},
+    {"cupertinosegmentedbutton", nullptr},
+    {"expansionpanellist", nullptr},
+    {"stack", &make<StackControl>},
+    {"container", &make<ContainerControl>},
+    {"datepicker", nullptr},
+    {"cupertinodatepicker", nullptr},
+    {"timepicker", nullptr},
+    {"cupertinotimerpicker", nullptr},
+    {"cupertinopicker", nullptr},
+    {"cupertinobottomsheet", nullptr},
+    {"draggable", nullptr},
+    {"dragtarget", nullptr},
+    {"card", nullptr},
+    {"safearea", nullptr},
+    {"datatable", nullptr},
+    {"transparentpointer", nullptr},
+    {"gesturedetector", nullptr},
+    {"semantics", nullptr},
+    {"mergesemantics", nullptr},
+    {"semanticsservice", nullptr},
+    {"shadermask", nullptr},
+    {"animatedswitcher", nullptr},
+    {"listtile", nullptr},
+    {"interactiveviewer", nullptr},
+    {"cupertinolisttile", nullptr},
+    {"cupertinoactionsheet", nullptr},
+    {"cupertinoactionsheetaction", nullptr},
+    {"expansiontile", nullptr},
+    {"listview", nullptr},
+    {"reorderablelistview", nullptr},
+    {"reorderabledraggable", nullptr},
+    {"gridview", nullptr},
+    {"autocomplete", nullptr},
+    {"textfield", nullptr},
+    {"cupertinotextfield", nullptr},
+    {"searchbar", nullptr},
+    {"checkbox", nullptr},
+    {"cupertinocheckbox", nullptr},
+    {"switch", nullptr},
+    {"cupertinoswitch", nullptr},
+    {"slider", nullptr},
+    {"cupertinoslider", nullptr},
+    {"rangeslider", nullptr},
+    {"radiogroup", nullptr},
+    {"radio", nullptr},
+    {"autofillgroup", nullptr},
+    {"cupertinoradio", nullptr},
+    {"dropdown", nullptr},
+    {"dropdownm2", nullptr},
+    {"snackbar", nullptr},
+    {"dismissible", nullptr},
+    {"cupertinoactivityindicator", nullptr},
+    {"alertdialog", nullptr},
+    {"cupertinocontextmenu", nullptr},
+    {"cupertinocontextmenuaction", nullptr},
+    {"cupertinoalertdialog", nullptr},
+    {"bottomsheet", nullptr},
+    {"banner", nullptr},
+    {"tabs", nullptr},
+    {"navigationrail", nullptr},
+    {"navigationbar", nullptr},
+    {"cupertinonavigationbar", nullptr},
+    {"bottomappbar", nullptr},
+    {"linechart", nullptr},
+    {"barchart", nullptr},
+    {"piechart", nullptr},
+    {"canvas", nullptr},
+};
+
+const QHash<QString, Maker>& makers() {
+    static const QHash<QString, Maker> table = [] {
+        QHash<QString, Maker> table;
+        for (const Entry& entry : kDispatch) {
+            table.insert(QString::fromLatin1(entry.type.data(), entry.type.size()), entry.make);
+        }
+        return table;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlWidget> createWidget(const QString& type) {
+    const QString lowered = type.toLower();
+    if (const Maker maker = makers().value(lowered)) {
+        return maker();
+    }
+    return std::make_unique<ErrorControl>(QStringLiteral("Unknown control: ") + lowered);
+}
+
+bool isDispatchedType(const QString& type) {
+    return makers().contains(type.toLower());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class ControlWidget;
+
+// The built-in dispatch: the widget of a control type (matched in lower case). A type the shell
+// does not build gives an `ErrorControl` "Unknown control: <type>".
+std::unique_ptr<ControlWidget> createWidget(const QString& type);
+
+// Whether the built-in dispatch knows the type (some types are built by their parents only).
+bool isDispatchedType(const QString& type);

@@ -1,0 +1,190 @@
+#include "controls/core/control_slot.h"
+
+#include <atomic>
+
+#include "controls/control_factory.h"
+#include "controls/core/control_widget.h"
+#include "controls/core/empty_item.h"
+#include "controls/error_control.h"
+#include "models/control_build_error.h"
+#include "utils/theme/control_theme.h"
+#include "utils/theme/theme_scope.h"
+
+namespace {
+
+const QString kTestKeyPrefix = QStringLiteral("test:");
+
+quint64 nextThemeVersion() {
+    static quint64 version = 0;
+    return ++version;
+}
+
+const ThemeScope& defaultTheme() {
+    static const ThemeScope scope;
+    return scope;
+}
+
+}  // namespace
+
+ControlSlot::ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs)
+    : env_(env), id_(std::move(id)), inputs_(std::move(inputs)) {
+    subscription_ = env_.store.subscribeControl(id_, [this] { storeChanged(); });
+    view_ = ControlViewModel::fromStore(env_.store, id_);
+    build();
+}
+
+ControlSlot::~ControlSlot() {
+    env_.store.unsubscribe(subscription_);
+    if (pageMediaSubscription_ != 0) {
+        env_.store.unsubscribe(pageMediaSubscription_);
+    }
+}
+
+void ControlSlot::setInputs(const ControlInputs& inputs) {
+    const bool same = inputs_.sameFor(inputs);
+    inputs_ = inputs;
+    if (!same) {
+        build();
+    }
+}
+
+void ControlSlot::rebuild() {
+    if (std::optional<ControlViewModel> view = ControlViewModel::fromStore(env_.store, id_)) {
+        view_ = std::move(view);
+    }
+    build();
+}
+
+void ControlSlot::storeChanged() {
+    // A control that was just removed is never rebuilt: its parent drops it.
+    std::optional<ControlViewModel> view = ControlViewModel::fromStore(env_.store, id_);
+    if (!view || (view_ && *view == *view_)) {
+        return;
+    }
+    view_ = std::move(view);
+    build();
+}
+
+void ControlSlot::build() {
+    if (!view_) {
+        setRoot(emptyItem());
+        return;
+    }
+    resolveTheme();
+    buildWidget();
+}
+
+void ControlSlot::resolveTheme() {
+    const Control& control = view_->control;
+    const std::optional<ThemeMode> mode =
+        parseThemeMode(control.attrString(QStringLiteral("themeMode")));
+    const std::optional<QString> theme = control.attrString(QStringLiteral("theme"));
+    const std::optional<QString> darkTheme = control.attrString(QStringLiteral("darkTheme"));
+    // The page applies its own themes.
+    const bool wantsScope = id_ != QStringLiteral("page") && (theme || darkTheme || mode);
+    const bool followsSystem = wantsScope && mode == ThemeMode::system;
+    if (followsSystem && pageMediaSubscription_ == 0) {
+        pageMediaSubscription_ = env_.store.subscribe([this] {
+            const Brightness now = PageMediaViewModel::fromStore(env_.store).displayBrightness;
+            if (theme_ && (now == Brightness::dark) != theme_->isDark()) {
+                build();
+            }
+        });
+    } else if (!followsSystem && pageMediaSubscription_ != 0) {
+        env_.store.unsubscribe(pageMediaSubscription_);
+        pageMediaSubscription_ = 0;
+    }
+    if (!wantsScope) {
+        theme_.reset();
+        themeSource_.clear();
+        return;
+    }
+    const Brightness platform = PageMediaViewModel::fromStore(env_.store).displayBrightness;
+    const QString source = theme.value_or(QString()) + QChar(0) + darkTheme.value_or(QString()) +
+                           QChar(0) + control.attrString(QStringLiteral("themeMode")).value_or("") +
+                           QChar(0) + QString::number(static_cast<int>(platform)) + QChar(0) +
+                           QString::number(inputs_.themeVersion);
+    if (theme_ && source == themeSource_ && theme_->parent() == inputs_.theme) {
+        return;
+    }
+    const ThemeScope& inherited = inputs_.theme ? *inputs_.theme : defaultTheme();
+    std::optional<ThemeData> data;
+    try {
+        data = controlTheme(control, inherited.theme(), platform);
+    } catch (const ControlBuildError&) {
+        // A theme that does not read leaves the inherited one; the control itself still builds.
+    }
+    if (!data) {
+        theme_.reset();
+        themeSource_.clear();
+        return;
+    }
+    theme_ = std::make_unique<ThemeScope>(inputs_.theme, std::move(*data));
+    themeSource_ = source;
+    themeVersion_ = nextThemeVersion();
+}
+
+std::unique_ptr<ControlWidget> ControlSlot::makeWidget(const QString& key) {
+    if (!env_.factories.empty()) {
+        CreateControlArgs args{key,           inputs_.parent,         view_->control,
+                               view_->children, inputs_.parentDisabled, inputs_.parentAdaptive,
+                               inputs_.nextChild, &env_.backend};
+        for (const ExtensionFactory& factory : env_.factories) {
+            if (std::unique_ptr<ControlWidget> widget = factory(args)) {
+                return widget;
+            }
+        }
+    }
+    return createWidget(view_->control.type());
+}
+
+void ControlSlot::buildWidget() {
+    const Control& control = view_->control;
+    const QString key = control.attrString(QStringLiteral("key")).value_or(QString());
+    const bool plainKey = !key.isEmpty() && !key.startsWith(kTestKeyPrefix);
+    // A plain key is a new global key on every build: the widget's state starts afresh.
+    const bool sameWidget = widget_ && !plainKey && widgetType_ == control.type() &&
+                            widgetKey_ == std::optional<QString>(key) && env_.factories.empty();
+    if (!sameWidget) {
+        widget_.reset();
+        widget_ = makeWidget(key);
+        widgetType_ = control.type();
+        widgetKey_ = key;
+    }
+    const ThemeScope& theme = theme_ ? *theme_ : (inputs_.theme ? *inputs_.theme : defaultTheme());
+    const quint64 childThemeVersion = theme_ ? themeVersion_ : inputs_.themeVersion;
+    const ControlBuild args{*view_, inputs_, env_, theme, childThemeVersion};
+    ItemNode root;
+    try {
+        root = widget_->build(args);
+    } catch (const std::exception& error) {
+        // The failure stays in this control's place; the next change builds it again.
+        widget_ = std::make_unique<ErrorControl>(QString::fromStdString(error.what()));
+        widgetType_.clear();
+        root = widget_->build(args);
+    }
+    if (plainKey) {
+        env_.keys.set(key, root.item);
+    }
+    setRoot(root);
+}
+
+ItemNode ControlSlot::emptyItem() {
+    if (!empty_) {
+        empty_ = std::make_unique<EmptyItem>();
+    }
+    return ItemNode::of(empty_.get());
+}
+
+void ControlSlot::setRoot(ItemNode root) {
+    if (root == root_) {
+        return;
+    }
+    root_ = root;
+    if (env_.onMounted) {
+        env_.onMounted(id_, root_);
+    }
+    if (rootChanged_) {
+        rootChanged_();
+    }
+}

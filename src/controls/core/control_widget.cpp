@@ -1,0 +1,46 @@
+#include "controls/core/control_widget.h"
+
+#include "utils/debug_print.h"
+
+TextDirection ControlBuild::direction() const {
+    return control().attrBool(QStringLiteral("rtl"), false).value_or(false)
+               ? TextDirection::RightToLeft
+               : inputs.direction;
+}
+
+std::vector<Control> ControlBuild::visibleChildren() const {
+    std::vector<Control> visible;
+    visible.reserve(view.children.size());
+    for (const Control& child : view.children) {
+        if (child.isVisible()) {
+            visible.push_back(child);
+        }
+    }
+    return visible;
+}
+
+std::optional<Control> ControlBuild::namedChild(const QString& name) const {
+    for (const Control& child : view.children) {
+        if (child.isVisible() && child.name() == name) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
+
+ControlInputs ControlBuild::childInputs() const {
+    ControlInputs child;
+    child.parent = control();
+    child.parentDisabled = disabled();
+    child.parentAdaptive = adaptive();
+    child.theme = &theme;
+    child.themeVersion = themeVersion;
+    child.direction = direction();
+    return child;
+}
+
+void logBuild(const char* kind, const QString& id) {
+    if (debugPrintEnabled()) {
+        debugPrint(QLatin1String(kind) + QStringLiteral(" build: ") + id);
+    }
+}

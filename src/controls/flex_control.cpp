@@ -1,0 +1,86 @@
+#include "controls/flex_control.h"
+
+#include "layout/flex_layout.h"
+#include "layout/wrap_layout.h"
+#include "utils/enumerations.h"
+
+namespace {
+
+MainAxisAlignment fromWrapAlignment(WrapAlignment alignment) {
+    switch (alignment) {
+    case WrapAlignment::start: return MainAxisAlignment::Start;
+    case WrapAlignment::end: return MainAxisAlignment::End;
+    case WrapAlignment::center: return MainAxisAlignment::Center;
+    case WrapAlignment::spaceBetween: return MainAxisAlignment::SpaceBetween;
+    case WrapAlignment::spaceAround: return MainAxisAlignment::SpaceAround;
+    case WrapAlignment::spaceEvenly: return MainAxisAlignment::SpaceEvenly;
+    }
+    return MainAxisAlignment::Start;
+}
+
+}  // namespace
+
+FlexControl::FlexControl(Axis axis, const char* kind) : axis_(axis), kind_(kind) {}
+
+FlexControl::~FlexControl() = default;
+
+ItemNode FlexControl::build(const ControlBuild& build) {
+    logBuild(kind_, build.id());
+    const bool wrap = build.control().attrBool(QStringLiteral("wrap"), false).value_or(false);
+    const ItemNode own = wrap ? buildWrap(build) : buildFlex(build);
+    children_.update(build.env, own, build.visibleChildren(), build.childInputs());
+    // The other form goes once its children have moved.
+    if (wrap) {
+        flex_.reset();
+    } else {
+        wrap_.reset();
+    }
+    return wrappers_.constrained(build, own);
+}
+
+ItemNode FlexControl::buildFlex(const ControlBuild& build) {
+    const Control& control = build.control();
+    const bool row = axis_ == Axis::Horizontal;
+    FlexSettings settings;
+    settings.direction = axis_;
+    settings.spacing = control.attrDouble(QStringLiteral("spacing"), 10).value_or(10);
+    settings.mainAxisAlignment =
+        *parseMainAxisAlignment(control.attrString(QStringLiteral("alignment")),
+                                MainAxisAlignment::Start);
+    settings.crossAxisAlignment = *parseCrossAxisAlignment(
+        control.attrString(row ? QStringLiteral("verticalAlignment")
+                               : QStringLiteral("horizontalAlignment")),
+        row ? CrossAxisAlignment::Center : CrossAxisAlignment::Start);
+    settings.mainAxisSize = control.attrBool(QStringLiteral("tight"), false).value_or(false)
+                                ? MainAxisSize::Min
+                                : MainAxisSize::Max;
+    settings.textDirection = build.direction();
+    if (!flex_) {
+        flex_ = std::make_unique<LayoutItem<FlexLayout>>();
+    }
+    flex_->setSettings(settings);
+    return ItemNode::of(flex_.get());
+}
+
+ItemNode FlexControl::buildWrap(const ControlBuild& build) {
+    const Control& control = build.control();
+    const bool row = axis_ == Axis::Horizontal;
+    WrapSettings settings;
+    settings.direction = axis_;
+    settings.spacing = control.attrDouble(QStringLiteral("spacing"), 10).value_or(10);
+    settings.runSpacing = control.attrDouble(QStringLiteral("runSpacing"), 10).value_or(10);
+    settings.alignment =
+        fromWrapAlignment(parseWrapAlignment(control.attrString(QStringLiteral("alignment"))));
+    settings.runAlignment =
+        fromWrapAlignment(parseWrapAlignment(control.attrString(QStringLiteral("runAlignment"))));
+    settings.crossAxisAlignment = *parseWrapCrossAlignment(
+        control.attrString(row ? QStringLiteral("verticalAlignment")
+                               : QStringLiteral("horizontalAlignment")),
+        row ? WrapCrossAlignment::Center : WrapCrossAlignment::Start);
+    settings.textDirection = build.direction();
+    if (!wrap_) {
+        wrap_ = std::make_unique<LayoutItem<WrapLayout>>();
+    }
+    wrap_->setSettings(settings);
+    return ItemNode::of(wrap_.get());
+}
