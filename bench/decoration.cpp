@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -35,21 +35,36 @@ QPointF placeOf(int i) {
     return {(i % kColumns) * (kSide + 2), (i / kColumns) * (kSide + 2)};
 }
 
+void waitForExposure(QQuickWindow& window) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!window.isExposed() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 // Runs `populate` in a fresh shown window and renders one frame, timing both.
 void measure(benchmark::State& state, const std::function<void(QQuickItem*)>& populate) {
     double bytes = 0;
+    double createMs = 0;
+    double frameMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<QQuickWindow>();
         window->resize(1200, 1200);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        waitForExposure(*window);
         window->grabWindow();
         const double before = heapBytes();
         state.ResumeTiming();
 
+        QElapsedTimer clock;
+        clock.start();
         populate(window->contentItem());
+        createMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
         benchmark::DoNotOptimize(window->grabWindow());
+        frameMs += double(clock.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
         bytes = heapBytes() - before;
@@ -58,6 +73,8 @@ void measure(benchmark::State& state, const std::function<void(QQuickItem*)>& po
         state.ResumeTiming();
     }
     state.counters["bytes_per_box"] = bytes / kBoxes;
+    state.counters["create_ms"] = createMs / double(state.iterations());
+    state.counters["first_frame_ms"] = frameMs / double(state.iterations());
 }
 
 void BM_DecorationItems(benchmark::State& state) {
