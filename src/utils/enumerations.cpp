@@ -7,20 +7,20 @@
 namespace {
 
 constexpr std::array<EnumName<MainAxisAlignment>, 6> mainAxisAlignmentNames = {{
-    {"start", MainAxisAlignment::start},
-    {"end", MainAxisAlignment::end},
-    {"center", MainAxisAlignment::center},
-    {"spaceBetween", MainAxisAlignment::spaceBetween},
-    {"spaceAround", MainAxisAlignment::spaceAround},
-    {"spaceEvenly", MainAxisAlignment::spaceEvenly},
+    {"start", MainAxisAlignment::Start},
+    {"end", MainAxisAlignment::End},
+    {"center", MainAxisAlignment::Center},
+    {"spaceBetween", MainAxisAlignment::SpaceBetween},
+    {"spaceAround", MainAxisAlignment::SpaceAround},
+    {"spaceEvenly", MainAxisAlignment::SpaceEvenly},
 }};
 
 constexpr std::array<EnumName<CrossAxisAlignment>, 5> crossAxisAlignmentNames = {{
-    {"start", CrossAxisAlignment::start},
-    {"end", CrossAxisAlignment::end},
-    {"center", CrossAxisAlignment::center},
-    {"stretch", CrossAxisAlignment::stretch},
-    {"baseline", CrossAxisAlignment::baseline},
+    {"start", CrossAxisAlignment::Start},
+    {"end", CrossAxisAlignment::End},
+    {"center", CrossAxisAlignment::Center},
+    {"stretch", CrossAxisAlignment::Stretch},
+    {"baseline", CrossAxisAlignment::Baseline},
 }};
 
 constexpr std::array<EnumName<WrapAlignment>, 6> wrapAlignmentNames = {{
@@ -33,9 +33,9 @@ constexpr std::array<EnumName<WrapAlignment>, 6> wrapAlignmentNames = {{
 }};
 
 constexpr std::array<EnumName<WrapCrossAlignment>, 3> wrapCrossAlignmentNames = {{
-    {"start", WrapCrossAlignment::start},
-    {"end", WrapCrossAlignment::end},
-    {"center", WrapCrossAlignment::center},
+    {"start", WrapCrossAlignment::Start},
+    {"end", WrapCrossAlignment::End},
+    {"center", WrapCrossAlignment::Center},
 }};
 
 constexpr std::array<EnumName<TabAlignment>, 4> tabAlignmentNames = {{
@@ -114,14 +114,14 @@ constexpr std::array<EnumName<Clip>, 4> clipNames = {{
 }};
 
 constexpr std::array<EnumName<Axis>, 2> axisNames = {{
-    {"horizontal", Axis::horizontal},
-    {"vertical", Axis::vertical},
+    {"horizontal", Axis::Horizontal},
+    {"vertical", Axis::Vertical},
 }};
 
 constexpr std::array<EnumName<StackFit>, 3> stackFitNames = {{
-    {"loose", StackFit::loose},
-    {"expand", StackFit::expand},
-    {"passthrough", StackFit::passthrough},
+    {"loose", StackFit::Loose},
+    {"expand", StackFit::Expand},
+    {"passthrough", StackFit::Passthrough},
 }};
 
 constexpr std::array<EnumName<StrokeCap>, 3> strokeCapNames = {{
@@ -330,7 +330,7 @@ std::optional<Axis> parseAxis(const std::optional<QString>& text, std::optional<
 }
 
 StackFit parseStackFit(const std::optional<QString>& text) {
-    return *enumFromName<StackFit>(text, stackFitNames, StackFit::loose);
+    return *enumFromName<StackFit>(text, stackFitNames, StackFit::Loose);
 }
 
 std::optional<StrokeCap> parseStrokeCap(const std::optional<QString>& text,

@@ -3,14 +3,15 @@
 #include <QString>
 #include <optional>
 
+// Axis, StackFit and the flex and wrap alignments are the layout engine's own: a reader's
+// value goes straight into a layout's settings.
+#include "layout/layout_types.h"
+
 // Enumerations that controls take as plain words, matched without regard to letter case.
 // Readers with a "fallback" parameter give it for an absent or unknown word; the others give
 // their fixed default (none where the toolkit's own default applies).
 
-enum class MainAxisAlignment { start, end, center, spaceBetween, spaceAround, spaceEvenly };
-enum class CrossAxisAlignment { start, end, center, stretch, baseline };
 enum class WrapAlignment { start, end, center, spaceBetween, spaceAround, spaceEvenly };
-enum class WrapCrossAlignment { start, end, center };
 enum class TabAlignment { start, startOffset, fill, center };
 enum class BlendMode {
     clear,
@@ -48,8 +49,6 @@ enum class ImageRepeat { repeat, repeatX, repeatY, noRepeat };
 enum class FilterQuality { none_, low, medium, high };
 enum class BoxShape { rectangle, circle };
 enum class Clip { none_, hardEdge, antiAlias, antiAliasWithSaveLayer };
-enum class Axis { horizontal, vertical };
-enum class StackFit { loose, expand, passthrough };
 enum class StrokeCap { butt, round, square };
 enum class StrokeJoin { miter, round, bevel };
 enum class TileMode { clamp, repeated, mirror, decal };

@@ -79,9 +79,10 @@ std::optional<BoxConstraints> boxConstraintsFromJSON(std::optional<JsonValue> js
     }
     requireJsonObject(*json, "Box constraints");
     const BoxConstraints unbounded;
-    return BoxConstraints{numberField(*json, "min_width", 0), numberField(*json, "min_height", 0),
-                          numberField(*json, "max_width", unbounded.maxWidth),
-                          numberField(*json, "max_height", unbounded.maxHeight)};
+    return BoxConstraints{.minWidth = numberField(*json, "min_width", 0),
+                          .maxWidth = numberField(*json, "max_width", unbounded.maxWidth),
+                          .minHeight = numberField(*json, "min_height", 0),
+                          .maxHeight = numberField(*json, "max_height", unbounded.maxHeight)};
 }
 
 std::optional<BorderRadius> borderRadiusFromJSON(std::optional<JsonValue> json,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "layout/box_constraints.h"
 #include "utils/json_value.h"
 
 class Control;
@@ -44,14 +45,6 @@ struct SizeValue {
     double width = 0;
     double height = 0;
     bool operator==(const SizeValue&) const = default;
-};
-
-struct BoxConstraints {
-    double minWidth = 0;
-    double minHeight = 0;
-    double maxWidth = std::numeric_limits<double>::infinity();
-    double maxHeight = std::numeric_limits<double>::infinity();
-    bool operator==(const BoxConstraints&) const = default;
 };
 
 // Circular corners.

@@ -5,9 +5,9 @@
 namespace {
 
 TEST(Enumerations, AnyLetterCaseMatchesAndUnknownGivesTheDefault) {
-    EXPECT_EQ(parseMainAxisAlignment(QString("SPACEBETWEEN")), MainAxisAlignment::spaceBetween);
-    EXPECT_EQ(parseMainAxisAlignment(QString("nope"), MainAxisAlignment::end),
-              MainAxisAlignment::end);
+    EXPECT_EQ(parseMainAxisAlignment(QString("SPACEBETWEEN")), MainAxisAlignment::SpaceBetween);
+    EXPECT_EQ(parseMainAxisAlignment(QString("nope"), MainAxisAlignment::End),
+              MainAxisAlignment::End);
     EXPECT_EQ(parseMainAxisAlignment(std::nullopt), std::nullopt);
     EXPECT_EQ(parseWrapAlignment(QString("nope")), WrapAlignment::start);
     EXPECT_EQ(parseBoxFit(QString("scaledown")), BoxFit::scaleDown);
