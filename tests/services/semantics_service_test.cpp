@@ -1,6 +1,10 @@
 #include "services/semantics_service.h"
 
 #include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -130,6 +134,13 @@ void recordUpdate(QAccessibleEvent* event) {
 TEST(AccessibleItemAnnouncer, SendsTheClosestAccessibilityEvents) {
     QQuickWindow window;
     QQuickItem item(window.contentItem());
+    // The announcer speaks through Qt Quick's Accessible attached type, which exists once the
+    // QtQuick module is imported (the shell's own QML does that at start-up).
+    QQmlEngine engine;
+    QQmlComponent quick(&engine);
+    quick.setData("import QtQuick\nItem {}", QUrl());
+    std::unique_ptr<QObject> imported(quick.create());
+    ASSERT_NE(imported, nullptr);
     std::vector<AccessibleUpdate> updates;
     g_updates = &updates;
     // Events flow only while assistive technology listens; the test plays that part.

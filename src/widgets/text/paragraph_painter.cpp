@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "widgets/text/decoration_lines.h"
-#include "widgets/text/image_blur.h"
+#include "controls/common/decoration_shape.h"
+#include "controls/common/gaussian_blur.h"
 #include "widgets/text/styled_paragraph.h"
 
 namespace {
@@ -48,15 +49,24 @@ void paintShadows(QPainter& painter, const StyledParagraph& paragraph, const QRe
     const double ratio = painter.device()->devicePixelRatioF();
     for (int runIndex = 0; runIndex < int(paragraph.runs().size()); ++runIndex) {
         for (const BoxShadow& shadow : paragraph.runs()[std::size_t(runIndex)].style.shadows) {
-            QImage layer((bounds.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(ratio);
-            layer.fill(Qt::transparent);
+            // A shadow is one color: the run's silhouette as an alpha mask, blurred, then tinted.
+            QImage mask((bounds.size() * ratio).toSize(), QImage::Format_Alpha8);
+            mask.setDevicePixelRatio(ratio);
+            mask.fill(Qt::transparent);
             {
-                QPainter layerPainter(&layer);
-                layerPainter.translate(-bounds.topLeft());
-                paintRunSilhouette(layerPainter, paragraph, runIndex, shadow.color);
+                QPainter maskPainter(&mask);
+                maskPainter.translate(-bounds.topLeft());
+                paintRunSilhouette(maskPainter, paragraph, runIndex, Qt::black);
             }
-            blurImage(layer, shadow.blurRadius);
+            blurAlphaMask(mask, blurSigma(shadow.blurRadius) * ratio);
+            QImage layer(mask.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(ratio);
+            layer.fill(shadow.color);
+            {
+                QPainter tint(&layer);
+                tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                tint.drawImage(QPointF(), mask);
+            }
             painter.drawImage(bounds.topLeft() + QPointF(shadow.offset.x, shadow.offset.y), layer);
         }
     }
