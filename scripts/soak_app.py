@@ -1,7 +1,9 @@
 """The kit app that scripts/soak serves to the shell, one process per server life.
 
 It prints one JSON line on standard output for every registration it sees: the session id
-that the shell sent ("requested") and the one the server answered with ("given"). With
+that the shell sent ("requested") and the one the server answered with ("given"), then
+"ready" once the shell has answered a method call sent after it (so it holds the tree and
+the id: a server killed before that moment may leave the shell with its previous id). With
 --stream N it then waits for a line "go" on standard input, sends N attribute updates in
 "updateControlProps" messages of --batch updates each, waits for the shell to answer a
 method call (so every update has been applied) and prints a line "streamed".
@@ -71,7 +73,12 @@ async def main():
         if line.strip() == "go":
             await stream(session, targets, options.stream, options.batch)
 
+    async def confirm(session):
+        await asyncio.wait_for(session.get_clipboard(), 30)
+        report(event="ready")
+
     def on_session(session):
+        session.create_task(confirm(session))  # runs once the answer has gone out
         targets = [Control("text", value=f"target {k}") for k in range(TARGETS)]
         button = Control("elevatedbutton", text="Press", onclick=True)
         field = Control("textfield", label="Name", value="", onchange=True)
