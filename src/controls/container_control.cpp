@@ -1,7 +1,17 @@
 #include "controls/container_control.h"
 
+#include "controls/common/decoration_item.h"
 #include "controls/common/event_data.h"
+#include "controls/common/implicit_animator.h"
+#include "controls/common/ink_item.h"
 #include "controls/container_item.h"
+#include "controls/container_look.h"
+#include "models/view_models.h"
+#include "utils/animation.h"
+#include "utils/asset_source.h"
+#include "utils/colors.h"
+#include "utils/decoration.h"
+#include "utils/theme/theme_scope.h"
 #include "utils/enumerations.h"
 #include "utils/geometry.h"
 #include "utils/url_launcher.h"
@@ -23,29 +33,134 @@ ContainerControl::~ContainerControl() = default;
 ItemNode ContainerControl::build(const ControlBuild& build) {
     logBuild("Container", build.id());
     const Control& control = build.control();
-    ContainerSettings settings;
-    settings.margin = margins(parseEdgeInsets(control, QStringLiteral("margin")));
-    settings.padding = margins(parseEdgeInsets(control, QStringLiteral("padding")));
-    settings.width = control.attrDouble(QStringLiteral("width"));
-    settings.height = control.attrDouble(QStringLiteral("height"));
-    settings.alignment = parseAlignment(control, QStringLiteral("alignment"));
-    settings.textDirection = build.direction();
-    box_->setSettings(settings);
+    const ThemeScope& theme = build.theme;
+    const PageArgsModel pageArgs = PageArgsModel::fromStore(build.env.store);
+    const AssetLocation page{pageArgs.pageUri.value_or(QUrl()), pageArgs.assetsDir};
 
-    const std::optional<BorderRadius> radius = parseBorderRadius(control, QStringLiteral("borderRadius"));
+    ContainerLook look;
+    look.settings.margin = margins(parseEdgeInsets(control, QStringLiteral("margin")));
+    look.settings.padding = margins(parseEdgeInsets(control, QStringLiteral("padding")));
+    look.settings.width = control.attrDouble(QStringLiteral("width"));
+    look.settings.height = control.attrDouble(QStringLiteral("height"));
+    look.settings.alignment = parseAlignment(control, QStringLiteral("alignment"));
+    look.settings.textDirection = build.direction();
+    const std::optional<BorderRadius> radius =
+        parseBorderRadius(control, QStringLiteral("borderRadius"));
+    // The shape always has a value, so there is always a decoration.
+    look.background = boxDecorationFromDetails(
+        parseBlendMode(control.attrString(QStringLiteral("blendMode"))),
+        parseBorder(&theme, control, theme.roleColor(ColorRole::primary)), radius,
+        parseBoxShadow(&theme, control, QStringLiteral("shadow")),
+        parseColor(&theme, control.attrString(QStringLiteral("bgColor"))),
+        parseGradient(&theme, control, QStringLiteral("gradient")),
+        parseDecorationImage(&theme, control, &page),
+        parseBoxShape(control.attrString(QStringLiteral("shape")), BoxShape::rectangle));
+    look.foreground = parseBoxDecoration(&theme, control, QStringLiteral("foregroundDecoration"), &page);
+
     const Clip clip = *parseClip(control.attrString(QStringLiteral("clipBehavior")),
                                  radius ? Clip::antiAlias : Clip::none_);
     box_->setClip(clip != Clip::none_);
-    setEvents(build);
+
+    if (!look_) {
+        look_ = std::make_unique<AnimatedValue<ContainerLook>>(
+            look, [this](const ContainerLook& now) { setLook(now); });
+        setLook(look);
+    }
+    ImplicitAnimator& animator = look_->animator();
+    animator.setDetails(parseAnimation(control, QStringLiteral("animate")));
+    std::function<void()> onEnd;
+    if (control.attrBool(QStringLiteral("onAnimationEnd"), false).value_or(false)) {
+        VanuControlBackend* backend = &build.env.backend;
+        onEnd = [backend, id = build.id()] {
+            backend->triggerControlEvent(id, QStringLiteral("animation_end"),
+                                         QStringLiteral("container"));
+        };
+    }
+    animator.setOnEnd(std::move(onEnd));
+    look_->setTarget(look);
+
+    const bool interactive = control.attrBool(QStringLiteral("onclick"), false).value_or(false) ||
+                             !control.attrString(QStringLiteral("url")).value_or("").isEmpty() ||
+                             control.attrBool(QStringLiteral("onLongPress"), false).value_or(false) ||
+                             control.attrBool(QStringLiteral("onHover"), false).value_or(false) ||
+                             control.attrBool(QStringLiteral("onTapDown"), false).value_or(false);
+    const bool inkForm = interactive &&
+                         control.attrBool(QStringLiteral("ink"), false).value_or(false) &&
+                         !build.disabled();
+    if (inkForm) {
+        if (!ink_) {
+            ink_ = std::make_unique<InkItem>();
+        }
+        const ThemeData& data = theme.theme();
+        const std::optional<QColor> inkColor = parseColor(&theme, control.attrString(QStringLiteral("inkColor")));
+        ink_->setColors({inkColor.value_or(data.color(ThemeColor::splash)),
+                         data.color(ThemeColor::hover), data.color(ThemeColor::focus),
+                         data.color(ThemeColor::highlight)});
+        ink_->setRadius(radius ? radius->topLeft : 0);
+    } else {
+        ink_.reset();
+    }
+    setEvents(build, inkForm);
     box_->setEnabled(!control.attrBool(QStringLiteral("ignoreInteractions"), false).value_or(false));
 
     const ItemNode own = ItemNode::of(box_.get());
     content_.updateSingle(build.env, own, build.namedChild(QStringLiteral("content")),
                           build.childInputs());
+    placeLayers();
     return wrappers_.constrained(build, own);
 }
 
-void ContainerControl::setEvents(const ControlBuild& build) {
+void ContainerControl::setLook(const ContainerLook& look) {
+    box_->setSettings(look.settings);
+    if (look.background) {
+        if (!background_) {
+            background_ = std::make_unique<DecorationItem>();
+        }
+        background_->setDecoration(look.background);
+    } else {
+        background_.reset();
+    }
+    if (look.foreground) {
+        if (!foreground_) {
+            foreground_ = std::make_unique<DecorationItem>();
+        }
+        foreground_->setDecoration(look.foreground);
+    } else {
+        foreground_.reset();
+    }
+    placeLayers();
+}
+
+// Background, ink, content, foreground: bottom to top, all over the decorated area.
+void ContainerControl::placeLayers() {
+    std::vector<QQuickItem*> area;
+    QQuickItem* content = content_.size() > 0 ? content_.roots().front().item : nullptr;
+    QQuickItem* below = nullptr;
+    for (QQuickItem* layer : {static_cast<QQuickItem*>(background_.get()),
+                              static_cast<QQuickItem*>(ink_.get())}) {
+        if (layer == nullptr) {
+            continue;
+        }
+        layer->setParentItem(box_.get());
+        if (below != nullptr) {
+            layer->stackAfter(below);
+        } else if (content != nullptr) {
+            layer->stackBefore(content);
+        }
+        below = layer;
+        area.push_back(layer);
+    }
+    if (foreground_) {
+        foreground_->setParentItem(box_.get());
+        if (content != nullptr) {
+            foreground_->stackAfter(content);
+        }
+        area.push_back(foreground_.get());
+    }
+    box_->setAreaItems(std::move(area));
+}
+
+void ContainerControl::setEvents(const ControlBuild& build, bool inkForm) {
     const Control& control = build.control();
     const bool onClick = control.attrBool(QStringLiteral("onclick"), false).value_or(false);
     const bool onTapDown = control.attrBool(QStringLiteral("onTapDown"), false).value_or(false);
@@ -86,5 +201,26 @@ void ContainerControl::setEvents(const ControlBuild& build) {
         };
     }
     callbacks.clickCursor = onClick || onTapDown || !url.isEmpty();
+    if (inkForm) {
+        InkItem* ink = ink_.get();
+        // The ink form answers a tap-down with a tap too, and shows hovering whatever is sent.
+        if (!callbacks.onTap && onTapDown) {
+            callbacks.onTap = [] {};
+        }
+        callbacks.onPressChanged = [ink](bool pressed, QPointF at) {
+            if (pressed) {
+                ink->press(at - ink->position());
+            } else {
+                ink->release();
+            }
+        };
+        auto sendHover = callbacks.onHover;
+        callbacks.onHover = [ink, sendHover](bool entered) {
+            ink->setHovered(entered);
+            if (sendHover) {
+                sendHover(entered);
+            }
+        };
+    }
     box_->setPointerCallbacks(std::move(callbacks));
 }

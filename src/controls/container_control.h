@@ -7,6 +7,11 @@
 #include "controls/core/control_widget.h"
 
 class ContainerItem;
+class DecorationItem;
+class InkItem;
+template <typename T>
+class AnimatedValue;
+struct ContainerLook;
 
 // "container": one "content" child in a box with a size, margin, padding and alignment, a
 // decoration behind it and one in front, and the pointer events the server asks for.
@@ -17,9 +22,16 @@ public:
     ItemNode build(const ControlBuild& build) override;
 
 private:
-    void setEvents(const ControlBuild& build);
+    void setEvents(const ControlBuild& build, bool inkForm);
+    void setLook(const ContainerLook& look);
+    void placeLayers();
 
     std::unique_ptr<ContainerItem> box_;
+    std::unique_ptr<DecorationItem> background_;
+    std::unique_ptr<InkItem> ink_;
+    std::unique_ptr<DecorationItem> foreground_;
+    // Size, spacing, alignment and decorations, animated to each new value when "animate" is set.
+    std::unique_ptr<AnimatedValue<ContainerLook>> look_;
     ChildSlots content_;
     CommonWrappers wrappers_;
 };

@@ -141,3 +141,60 @@ TEST(ContainerControl, AnUpdateRebuildsOnlyTheControlAndItsParent) {
     EXPECT_EQ(builds, QStringList({"Container build: c7", "Row build: r7"}));
     EXPECT_EQ(tree.rect("c7").width(), 30);
 }
+
+TEST(ContainerControl, AnimationEndIsSentOnlyWhenAskedFor) {
+    struct Case {
+        const char* attrs;
+        const char* change;
+        std::vector<Event> expected;
+    };
+    const Case cases[] = {
+        {R"("animateopacity":"60","opacity":"1")", R"({"opacity":"0.2"})", {}},
+        {R"("animateopacity":"60","opacity":"1","onanimationend":"true")", R"({"opacity":"0.2"})",
+         {{"box", "animation_end", "opacity"}}},
+        {R"("animaterotation":"60","onanimationend":"true")", R"({"rotate":"3.14159"})",
+         {{"box", "animation_end", "rotation"}}},
+        {R"("animatescale":"60","onanimationend":"true")", R"({"scale":"2"})",
+         {{"box", "animation_end", "scale"}}},
+        {R"("animate":"60","width":"20","onanimationend":"true")", R"({"width":"60"})",
+         {{"box", "animation_end", "container"}}},
+        // Without an animation the change jumps and nothing is sent.
+        {R"("onanimationend":"true","opacity":"1")", R"({"opacity":"0.2"})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attrs);
+        MountedTree tree(page(QStringLiteral(R"(
+            {"i":"root","p":"page","t":"column","c":["box"]},
+            {"i":"box","p":"root","t":"container","c":[],"height":"10",%1})")
+                                  .arg(QLatin1String(c.attrs))),
+                         "root", {200, 100});
+        tree.setAttrs("box", QLatin1String(c.change));
+        // Frames drive animations; a slow renderer gets a few seconds.
+        for (int wait = 0; wait < 60 && tree.backend.events.size() < c.expected.size(); ++wait) {
+            QTest::qWait(50);
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(tree.backend.events, c.expected);
+    }
+}
+
+TEST(ContainerControl, RotationAnimatesTowardsHalfATurn) {
+    MountedTree tree(page(QStringLiteral(R"(
+        {"i":"root","p":"page","t":"stack","c":["box"]},
+        {"i":"box","p":"root","t":"container","c":[],"width":"100","height":"20","animaterotation":"200"})")),
+                     "root", {300, 300});
+    tree.setAttrs("box", R"({"rotate":"3.14159"})");
+    // Half a turn about the center: the corners swap places. Animations advance with frames,
+    // which come slowly under a software renderer.
+    QQuickItem* layer = tree.item("box");
+    QPointF topLeft;
+    for (int wait = 0; wait < 100; ++wait) {
+        QTest::qWait(50);
+        topLeft = layer->mapToScene(QPointF(0, 0));
+        if (std::abs(topLeft.x() - 100) < 0.5) {
+            break;
+        }
+    }
+    EXPECT_NEAR(topLeft.x(), 100, 0.5);
+    EXPECT_NEAR(topLeft.y(), 20, 0.5);
+}

@@ -1,5 +1,7 @@
 #include "controls/common/common_wrappers.h"
 
+#include "controls/common/animated_size_item.h"
+#include "controls/common/implicit_animator.h"
 #include "controls/common/proxy_item.h"
 #include "controls/common/transform_layer.h"
 #include "controls/error_control.h"
@@ -7,7 +9,9 @@
 #include "layout/aspect_ratio_box.h"
 #include "layout/constrained_box.h"
 #include "utils/geometry.h"
+#include "utils/animation.h"
 #include "utils/transform_values.h"
+#include "vanu_control_backend.h"
 
 namespace {
 
@@ -26,6 +30,49 @@ ItemNode wrapIf(bool needed, std::unique_ptr<Layer>& layer, ItemNode child) {
     return outer;
 }
 
+// The "animation_end" sender of an animated wrapper; none unless "onAnimationEnd" is on.
+std::function<void()> endEvent(const ControlBuild& build, const char* data) {
+    if (!build.control().attrBool(QStringLiteral("onAnimationEnd"), false).value_or(false)) {
+        return {};
+    }
+    VanuControlBackend* backend = &build.env.backend;
+    return [backend, id = build.id(), data] {
+        backend->triggerControlEvent(id, QStringLiteral("animation_end"), QLatin1String(data));
+    };
+}
+
+// Keeps `value` while `animation` is set and moves it to `target` (dropping it otherwise, when
+// the setter then applies `target` at once).
+template <typename T, typename Setter>
+void animateTo(std::unique_ptr<AnimatedValue<T>>& value,
+               const std::optional<ImplicitAnimationDetails>& animation, const T& target,
+               std::function<void()> onEnd, Setter setter) {
+    if (!animation) {
+        value.reset();
+        setter(target);
+        return;
+    }
+    if (!value) {
+        value = std::make_unique<AnimatedValue<T>>(target, setter);
+        setter(target);
+    }
+    value->animator().setDetails(animation);
+    value->animator().setOnEnd(std::move(onEnd));
+    value->setTarget(target);
+}
+
+PositionedParentData lerpEdges(const PositionedParentData& a, const PositionedParentData& b,
+                               double t) {
+    const auto edge = [t](std::optional<double> from, std::optional<double> to) {
+        if (from && to) {
+            return std::optional<double>(*from + (*to - *from) * t);
+        }
+        return t < 1 ? from : to;
+    };
+    return {edge(a.left, b.left), edge(a.top, b.top), edge(a.right, b.right),
+            edge(a.bottom, b.bottom), edge(a.width, b.width), edge(a.height, b.height)};
+}
+
 const QString kLeft = QStringLiteral("left");
 const QString kTop = QStringLiteral("top");
 const QString kRight = QStringLiteral("right");
@@ -38,9 +85,9 @@ CommonWrappers::~CommonWrappers() = default;
 
 ItemNode CommonWrappers::constrained(const ControlBuild& build, ItemNode own) {
     const Control& control = build.control();
-    ItemNode item = opacity(control, own);
-    item = sized(control, item);
-    item = transformed(control, item);
+    ItemNode item = opacity(build, own);
+    item = sized(build, item);
+    item = transformed(build, item);
     item = aspectRatio(control, item);
     item = positioned(build, item);
     expandable(build, item);
@@ -48,59 +95,103 @@ ItemNode CommonWrappers::constrained(const ControlBuild& build, ItemNode own) {
 }
 
 ItemNode CommonWrappers::base(const ControlBuild& build, ItemNode own) {
-    ItemNode item = opacity(build.control(), own);
+    ItemNode item = opacity(build, own);
     expandable(build, item);
     return item;
 }
 
-ItemNode CommonWrappers::opacity(const Control& control, ItemNode child) {
+ItemNode CommonWrappers::opacity(const ControlBuild& build, ItemNode child) {
+    const Control& control = build.control();
     const std::optional<double> value = control.attrDouble(QStringLiteral("opacity"));
-    const ItemNode item = wrapIf(value.has_value(), opacity_, child);
-    if (value) {
-        opacity_->setOpacity(std::clamp(*value, 0.0, 1.0));
+    const std::optional<ImplicitAnimationDetails> animation =
+        parseAnimation(control, QStringLiteral("animateOpacity"));
+    const bool needed = value || animation;
+    const ItemNode item = wrapIf(needed, opacity_, child);
+    if (!needed) {
+        opacityValue_.reset();
+        return item;
     }
+    ProxyItem* layer = opacity_.get();
+    animateTo(opacityValue_, animation, std::clamp(value.value_or(1.0), 0.0, 1.0),
+              endEvent(build, "opacity"), [layer](double now) { layer->setOpacity(now); });
     return item;
 }
 
-ItemNode CommonWrappers::sized(const Control& control, ItemNode child) {
+ItemNode CommonWrappers::sized(const ControlBuild& build, ItemNode child) {
+    const Control& control = build.control();
     const std::optional<double> width = control.attrDouble(QStringLiteral("width"));
     const std::optional<double> height = control.attrDouble(QStringLiteral("height"));
     // A container and an image size themselves.
     const bool ownSize = control.type() == QStringLiteral("container") ||
                          control.type() == QStringLiteral("image");
     const bool needed = !ownSize && (width || height);
-    const ItemNode item = wrapIf(needed, sized_, child);
+    ItemNode item = wrapIf(needed, sized_, child);
     if (needed) {
         sized_->setExtraConstraints(BoxConstraints::tightFor(width, height));
+    }
+    // Size changes animate for every type, containers and images included; no end event.
+    const std::optional<ImplicitAnimationDetails> animation =
+        parseAnimation(control, QStringLiteral("animateSize"));
+    item = wrapIf(animation.has_value(), animatedSize_, item);
+    if (animation) {
+        animatedSize_->setAnimation(*animation);
     }
     return item;
 }
 
-ItemNode CommonWrappers::transformed(const Control& control, ItemNode child) {
+ItemNode CommonWrappers::transformed(const ControlBuild& build, ItemNode child) {
+    const Control& control = build.control();
     const std::optional<RotationDetails> rotate = parseRotate(control, QStringLiteral("rotate"));
     const std::optional<ScaleDetails> scale = parseScale(control, QStringLiteral("scale"));
     const std::optional<Offset> offset = parseOffset(control, QStringLiteral("offset"));
-    const bool needed = rotate || scale || offset;
+    const std::optional<ImplicitAnimationDetails> animateRotation =
+        parseAnimation(control, QStringLiteral("animateRotation"));
+    const std::optional<ImplicitAnimationDetails> animateScale =
+        parseAnimation(control, QStringLiteral("animateScale"));
+    const std::optional<ImplicitAnimationDetails> animateOffset =
+        parseAnimation(control, QStringLiteral("animateOffset"));
+    // An animated offset without an offset adds nothing.
+    const bool needed = rotate || scale || offset || animateRotation || animateScale;
     const ItemNode item = wrapIf(needed, transform_, child);
     if (!needed) {
+        rotationValue_.reset();
+        scaleValue_.reset();
+        offsetValue_.reset();
         return item;
     }
-    TransformLayer::Transform transform;
-    if (rotate) {
-        transform.rotation = rotate->angle;
-        transform.rotationOrigin = rotate->alignment;
-    }
-    if (scale) {
+    TransformLayer* layer = transform_.get();
+    TransformLayer::Transform still = layer->transform();
+    still.rotationOrigin = rotate ? rotate->alignment : Alignment::center();
+    if (scale && !animateScale) {
         const double uniform = scale->scale.value_or(1);
-        transform.scaleX = scale->scaleX.value_or(uniform);
-        transform.scaleY = scale->scaleY.value_or(uniform);
-        transform.scaleOrigin = scale->alignment;
+        still.scaleX = scale->scaleX.value_or(uniform);
+        still.scaleY = scale->scaleY.value_or(uniform);
     }
-    if (offset) {
-        transform.translateX = offset->x;
-        transform.translateY = offset->y;
+    still.scaleOrigin = scale && !animateScale ? scale->alignment : Alignment::center();
+    layer->setTransform(still);
+    animateTo(rotationValue_, animateRotation, rotate ? rotate->angle / 6.283185307179586 : 0.0,
+              endEvent(build, "rotation"), [layer](double turns) {
+                  TransformLayer::Transform t = layer->transform();
+                  t.rotation = turns * 6.283185307179586;
+                  layer->setTransform(t);
+              });
+    if (animateScale || !scale) {
+        animateTo(scaleValue_, animateScale, scale && scale->scale ? *scale->scale : 1.0,
+                  endEvent(build, "scale"), [layer](double uniform) {
+                      TransformLayer::Transform t = layer->transform();
+                      t.scaleX = t.scaleY = uniform;
+                      layer->setTransform(t);
+                  });
+    } else {
+        scaleValue_.reset();
     }
-    transform_->setTransform(transform);
+    animateTo(offsetValue_, offset ? animateOffset : std::nullopt, offset.value_or(Offset{}),
+              endEvent(build, "offset"), [layer](const Offset& now) {
+                  TransformLayer::Transform t = layer->transform();
+                  t.translateX = now.x;
+                  t.translateY = now.y;
+                  layer->setTransform(t);
+              });
     return item;
 }
 
@@ -122,6 +213,32 @@ ItemNode CommonWrappers::positioned(const ControlBuild& build, ItemNode child) {
     data.bottom = control.attrDouble(kBottom);
     const QString parentType = build.inputs.parentType();
     const bool inStack = parentType == QStringLiteral("stack") || parentType == QStringLiteral("page");
+    const std::optional<ImplicitAnimationDetails> animation =
+        parseAnimation(control, QStringLiteral("animatePosition"));
+    if (animation) {
+        // The animated form places the control wherever its parent is, from the top left
+        // when no edge is given.
+        if (!data.isPositioned()) {
+            data.left = 0;
+            data.top = 0;
+        }
+        positionError_.reset();
+        positionedNode_ = child;
+        if (!positionValue_) {
+            positionValue_ = std::make_unique<AnimatedValue<PositionedParentData>>(
+                data,
+                [this](const PositionedParentData& now) {
+                    positionedNode_.node->setPositionedData(now);
+                },
+                lerpEdges);
+        }
+        positionValue_->animator().setDetails(animation);
+        positionValue_->animator().setOnEnd(endEvent(build, "position"));
+        positionValue_->setTarget(data);
+        child.node->setPositionedData(positionValue_->value());
+        return child;
+    }
+    positionValue_.reset();
     if (data.isPositioned() && !inStack) {
         return showError(positionError_, QStringLiteral("Error displaying ") + control.type(),
                          QStringLiteral("Control can be positioned absolutely with \"left\", "

@@ -11,6 +11,10 @@ template <typename Node>
 class LayoutItem;
 class ConstrainedBox;
 class AspectRatioBox;
+class AnimatedSizeItem;
+template <typename T>
+class AnimatedValue;
+struct Offset;
 
 // The layers that the common attributes put around a control's own item, innermost first:
 // opacity, tooltip, direction, size, rotation, scale, offset, aspect ratio, position, badge,
@@ -30,9 +34,9 @@ public:
     ItemNode base(const ControlBuild& build, ItemNode own);
 
 private:
-    ItemNode opacity(const Control& control, ItemNode child);
-    ItemNode sized(const Control& control, ItemNode child);
-    ItemNode transformed(const Control& control, ItemNode child);
+    ItemNode opacity(const ControlBuild& build, ItemNode child);
+    ItemNode sized(const ControlBuild& build, ItemNode child);
+    ItemNode transformed(const ControlBuild& build, ItemNode child);
     ItemNode aspectRatio(const Control& control, ItemNode child);
     ItemNode positioned(const ControlBuild& build, ItemNode child);
     void expandable(const ControlBuild& build, ItemNode outer);
@@ -42,4 +46,12 @@ private:
     std::unique_ptr<TransformLayer> transform_;
     std::unique_ptr<LayoutItem<AspectRatioBox>> aspectRatio_;
     std::unique_ptr<ErrorItem> positionError_;
+    std::unique_ptr<AnimatedSizeItem> animatedSize_;
+    // The animated forms ("animateOpacity", ...): each value moves to its new target.
+    std::unique_ptr<AnimatedValue<double>> opacityValue_;
+    std::unique_ptr<AnimatedValue<double>> rotationValue_;  // turns
+    std::unique_ptr<AnimatedValue<double>> scaleValue_;
+    std::unique_ptr<AnimatedValue<Offset>> offsetValue_;
+    std::unique_ptr<AnimatedValue<PositionedParentData>> positionValue_;
+    ItemNode positionedNode_;
 };

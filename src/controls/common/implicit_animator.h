@@ -85,7 +85,12 @@ public:
 
 private:
     static Lerp defaultLerp() {
-        return [](const T& a, const T& b, double t) { return lerpValue(a, b, t); };
+        // Types without a lerpValue of their own must be given a lerp.
+        if constexpr (requires(const T& a, const T& b) { lerpValue(a, b, 0.0); }) {
+            return [](const T& a, const T& b, double t) { return lerpValue(a, b, t); };
+        } else {
+            return {};
+        }
     }
 
     T value_;

@@ -17,6 +17,8 @@ struct PointerCallbacks {
     std::function<void(QPointF local, QPointF scene)> onTapDown;
     std::function<void()> onLongPress;
     std::function<void(bool entered)> onHover;
+    // Press and release (or cancel) of the primary button, for ink and pressed looks.
+    std::function<void(bool pressed, QPointF local)> onPressChanged;
     // The pointing-hand cursor while over the item.
     bool clickCursor = false;
 };
@@ -37,6 +39,9 @@ public:
         const bool presses = callbacks_.onTap || callbacks_.onTapDown || callbacks_.onLongPress;
         this->setAcceptedMouseButtons(presses ? Qt::LeftButton : Qt::NoButton);
         this->setAcceptHoverEvents(static_cast<bool>(callbacks_.onHover) || callbacks_.clickCursor);
+        if (!callbacks_.onHover) {
+            hovered_ = false;
+        }
         if (callbacks_.clickCursor) {
             this->setCursor(Qt::PointingHandCursor);
         } else {
@@ -53,6 +58,9 @@ protected:
         pressed_ = true;
         longPressed_ = false;
         pressAt_ = event->position();
+        if (callbacks_.onPressChanged) {
+            callbacks_.onPressChanged(true, pressAt_);
+        }
         if (callbacks_.onLongPress) {
             longPress_.start(kLongPressMs, this);
         }
@@ -76,12 +84,14 @@ protected:
     }
     void mouseUngrabEvent() override { cancelPress(); }
     void hoverEnterEvent(QHoverEvent*) override {
-        if (callbacks_.onHover) {
+        if (callbacks_.onHover && !hovered_) {
+            hovered_ = true;
             callbacks_.onHover(true);
         }
     }
     void hoverLeaveEvent(QHoverEvent*) override {
-        if (callbacks_.onHover) {
+        if (callbacks_.onHover && hovered_) {
+            hovered_ = false;
             callbacks_.onHover(false);
         }
     }
@@ -99,8 +109,12 @@ protected:
 
 private:
     void cancelPress() {
+        const bool wasPressed = pressed_;
         pressed_ = false;
         longPress_.stop();
+        if (wasPressed && callbacks_.onPressChanged) {
+            callbacks_.onPressChanged(false, pressAt_);
+        }
     }
 
     PointerCallbacks callbacks_;
@@ -108,4 +122,5 @@ private:
     QPointF pressAt_;
     bool pressed_ = false;
     bool longPressed_ = false;
+    bool hovered_ = false;
 };
