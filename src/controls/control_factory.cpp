@@ -3,12 +3,20 @@
 #include <QHash>
 #include <string_view>
 
-#include "controls/error_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
-
+#include "controls/cupertino_activity_indicator_control.h"
+#include "controls/divider_control.h"
+#include "controls/error_control.h"
+#include "controls/placeholder_control.h"
+#include "controls/progress_bar_control.h"
+#include "controls/progress_ring_control.h"
+#include "controls/responsive_row_control.h"
 #include "controls/row_control.h"
+#include "controls/safe_area_control.h"
 #include "controls/stack_control.h"
+#include "controls/transparent_pointer_control.h"
+#include "controls/vertical_divider_control.h"
 
 namespace {
 
@@ -34,16 +42,16 @@ constexpr Entry kDispatch[] = {
     {"markdown", nullptr},
     {"vanuapp", nullptr},
     {"image", nullptr},
-    {"divider", nullptr},
+    {"divider", &make<DividerControl>},
     {"selectionarea", nullptr},
     {"hapticfeedback", nullptr},
     {"shakedetector", nullptr},
-    {"verticaldivider", nullptr},
+    {"verticaldivider", &make<VerticalDividerControl>},
     {"circleavatar", nullptr},
     {"chip", nullptr},
     {"pagelet", nullptr},
-    {"progressring", nullptr},
-    {"progressbar", nullptr},
+    {"progressring", &make<ProgressRingControl>},
+    {"progressbar", &make<ProgressBarControl>},
     {"elevatedbutton", nullptr},
     {"filledbutton", nullptr},
     {"filledtonalbutton", nullptr},
@@ -56,11 +64,11 @@ constexpr Entry kDispatch[] = {
     {"popupmenubutton", nullptr},
     {"column", &make<ColumnControl>},
     {"row", &make<RowControl>},
-    {"responsiverow", nullptr},
+    {"responsiverow", &make<ResponsiveRowControl>},
     {"menubar", nullptr},
     {"submenubutton", nullptr},
     {"menuitembutton", nullptr},
-    {"placeholder", nullptr},
+    {"placeholder", &make<PlaceholderControl>},
     {"cupertinoslidingsegmentedbutton", nullptr},
     {"segmentedbutton", nullptr},
     {"cupertinosegmentedbutton", nullptr},
@@ -76,9 +84,9 @@ constexpr Entry kDispatch[] = {
     {"draggable", nullptr},
     {"dragtarget", nullptr},
     {"card", nullptr},
-    {"safearea", nullptr},
+    {"safearea", &make<SafeAreaControl>},
     {"datatable", nullptr},
-    {"transparentpointer", nullptr},
+    {"transparentpointer", &make<TransparentPointerControl>},
     {"gesturedetector", nullptr},
     {"semantics", nullptr},
     {"mergesemantics", nullptr},
@@ -114,7 +122,7 @@ constexpr Entry kDispatch[] = {
     {"dropdownm2", nullptr},
     {"snackbar", nullptr},
     {"dismissible", nullptr},
-    {"cupertinoactivityindicator", nullptr},
+    {"cupertinoactivityindicator", &make<CupertinoActivityIndicatorControl>},
     {"alertdialog", nullptr},
     {"cupertinocontextmenu", nullptr},
     {"cupertinocontextmenuaction", nullptr},

@@ -1,24 +1,9 @@
 #include "controls/flex_control.h"
 
+#include "controls/common/wrap_alignment.h"
 #include "layout/flex_layout.h"
 #include "layout/wrap_layout.h"
 #include "utils/enumerations.h"
-
-namespace {
-
-MainAxisAlignment fromWrapAlignment(WrapAlignment alignment) {
-    switch (alignment) {
-    case WrapAlignment::start: return MainAxisAlignment::Start;
-    case WrapAlignment::end: return MainAxisAlignment::End;
-    case WrapAlignment::center: return MainAxisAlignment::Center;
-    case WrapAlignment::spaceBetween: return MainAxisAlignment::SpaceBetween;
-    case WrapAlignment::spaceAround: return MainAxisAlignment::SpaceAround;
-    case WrapAlignment::spaceEvenly: return MainAxisAlignment::SpaceEvenly;
-    }
-    return MainAxisAlignment::Start;
-}
-
-}  // namespace
 
 FlexControl::FlexControl(Axis axis, const char* kind) : axis_(axis), kind_(kind) {}
 

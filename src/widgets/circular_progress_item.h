@@ -2,10 +2,13 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QVariantAnimation>
 
-// A Material circular progress indicator: a determinate arc for a value in [0, 1], or the
-// indeterminate spinner (growing and shrinking arc on a turning circle) while value is negative.
+#include "widgets/circular_progress_painter.h"
+#include "widgets/looping_animation.h"
+
+// A Material circular progress indicator filling the item: a determinate arc for a value in
+// [0, 1], or the indeterminate spinner (growing and shrinking arc on a turning circle) while
+// value is negative. The stroke lies inside the item.
 class CircularProgressItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY changed FINAL)
@@ -19,14 +22,15 @@ public:
 
     qreal value() const { return value_; }
     void setValue(qreal value);
-    qreal strokeWidth() const { return strokeWidth_; }
+    qreal strokeWidth() const { return look_.strokeWidth; }
     void setStrokeWidth(qreal width);
-    QColor color() const { return color_; }
+    QColor color() const { return look_.color; }
     void setColor(const QColor& color);
-    QColor trackColor() const { return trackColor_; }
+    QColor trackColor() const { return look_.trackColor; }
     void setTrackColor(const QColor& color);
     bool running() const { return running_; }
     void setRunning(bool running);
+    bool isAnimating() const { return spin_.isRunning(); }
 
     void paint(QPainter* painter) override;
 
@@ -40,9 +44,7 @@ private:
     void updateAnimation();
 
     qreal value_ = -1;
-    qreal strokeWidth_ = 4;
-    QColor color_ = QColor(0x67, 0x50, 0xa4);
-    QColor trackColor_ = Qt::transparent;
+    CircularProgressLook look_;
     bool running_ = true;
-    QVariantAnimation spin_;
+    LoopingAnimation spin_{kCircularProgressCycleMs, [this] { update(); }};
 };
