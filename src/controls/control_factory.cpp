@@ -15,6 +15,7 @@
 #include "controls/row_control.h"
 #include "controls/safe_area_control.h"
 #include "controls/stack_control.h"
+#include "controls/text_control.h"
 #include "controls/transparent_pointer_control.h"
 #include "controls/vertical_divider_control.h"
 
@@ -36,7 +37,7 @@ struct Entry {
 // Every type literal of the dispatch, in its order.
 constexpr Entry kDispatch[] = {
     {"page", nullptr},
-    {"text", nullptr},
+    {"text", &make<TextControl>},
     {"icon", nullptr},
     {"filepicker", nullptr},
     {"markdown", nullptr},
