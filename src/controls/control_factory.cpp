@@ -6,6 +6,7 @@
 #include "controls/error_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
+#include "controls/page/page_control.h"
 
 #include "controls/row_control.h"
 #include "controls/stack_control.h"
@@ -27,7 +28,7 @@ struct Entry {
 
 // Every type literal of the dispatch, in its order.
 constexpr Entry kDispatch[] = {
-    {"page", nullptr},
+    {"page", &make<PageControl>},
     {"text", nullptr},
     {"icon", nullptr},
     {"filepicker", nullptr},
@@ -155,4 +156,8 @@ std::unique_ptr<ControlWidget> createWidget(const QString& type) {
 
 bool isDispatchedType(const QString& type) {
     return makers().contains(type.toLower());
+}
+
+bool isBuiltType(const QString& type) {
+    return makers().value(type.toLower()) != nullptr;
 }
