@@ -4,8 +4,8 @@
 
 #include "controls/core/control_host.h"
 #include "utils/client_storage.h"
+#include "utils/qt_window_manager.h"
 #include "utils/url_launcher.h"
-#include "utils/window_manager.h"
 #include "vanu_app_services.h"
 #include "widgets/page_media.h"
 

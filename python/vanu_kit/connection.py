@@ -26,6 +26,7 @@ class Connection:
 
     @property
     def closed(self):
+        """Whether nothing more can be sent (closed by either side)."""
         return self._ending or self._writer.is_closing()
 
     def send(self, text):
@@ -46,12 +47,14 @@ class Connection:
             pass
 
     def close(self):
+        """End the connection from this side; what is queued still goes out first."""
         self._writer.close()
 
     def _frame(self, text):
         raise NotImplementedError
 
     async def messages(self):
+        """Yield the message texts the shell sends, until the connection ends."""
         raise NotImplementedError
         yield  # pragma: no cover
 
@@ -68,6 +71,8 @@ class FramedConnection(Connection):
         return encode_frame(text)
 
     async def messages(self):
+        """Yield each frame's text; a frame over the size limit ends the connection, a body
+        that is not UTF-8 is dropped."""
         while True:
             try:
                 chunk = await self._reader.read(_READ_CHUNK)
@@ -101,10 +106,12 @@ class WebSocketConnection(Connection):
         return websocket.encode_frame(websocket.OP_TEXT, text.encode("utf-8"))
 
     def close(self):
+        """Send a normal close frame, then end the connection."""
         self._write_raw(websocket.close_frame(websocket.CLOSE_NORMAL))
         super().close()
 
     async def messages(self):
+        """Yield each text message until the close handshake (or a protocol fault) ends it."""
         while True:
             try:
                 yield await self._messages.read_message()

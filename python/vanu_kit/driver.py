@@ -42,6 +42,9 @@ def control_from_json(description):
 
 
 class Driver:
+    """The app behind the driver: builds every session from the tree, reports the traffic as
+    JSON lines and applies the commands read from standard input."""
+
     def __init__(self, tree, hold):
         self.tree = tree
         self.released = asyncio.Event()
@@ -51,11 +54,13 @@ class Driver:
         self.app = App(self.on_session, trace=self.trace)
 
     async def on_session(self, session):
+        """Build a session's page; its answer waits while registrations are held."""
         session.page.add(*(control_from_json(c) for c in self.tree))
         await self.released.wait()
         self.latest = session
 
     def trace(self, direction, text):
+        """Report what shells send and when they come and go (see ``App``'s ``trace``)."""
         if direction == "in":
             try:
                 message = json.loads(text)
@@ -71,6 +76,7 @@ class Driver:
 
     @staticmethod
     def write(record):
+        """Write one JSON line to standard output."""
         sys.stdout.write(json.dumps(record, ensure_ascii=False, separators=(",", ":")) + "\n")
         sys.stdout.flush()
 
@@ -98,6 +104,7 @@ class Driver:
 
 
 async def main(arguments):
+    """Serve until the input ends or a "stop" command arrives."""
     tree = DEFAULT_TREE
     if arguments.tree:
         with open(arguments.tree, encoding="utf-8") as file:

@@ -40,6 +40,7 @@ class FrameReader:
         return self._expected is None and not self._buffer
 
     def feed(self, chunk):
+        """Take the next bytes of the stream; return the frame bodies they complete."""
         bodies = []
         view = memoryview(chunk)
         while view:

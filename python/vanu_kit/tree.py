@@ -42,6 +42,8 @@ class ControlTree:
     # Changes made by the application.
 
     def add(self, parent, controls, at):
+        """Link ``controls`` under ``parent`` (at the end, or from ``at`` on), give them ids
+        and send them; on an error nothing is added."""
         self._require_own(parent)
         if at is not None and (not isinstance(at, int) or isinstance(at, bool)):
             raise TypeError(f"position must be an integer, got {at!r}")
@@ -70,6 +72,8 @@ class ControlTree:
             self._emit(messages.add_page_controls(records))
 
     def update(self, control, changes):
+        """Change attributes (None or an empty text removes one); only real changes are
+        sent."""
         self._require_own(control)
         changed = {k: v for k, v in changes.items() if control._attrs.get(k) != (v or None)}
         if not changed:
@@ -79,6 +83,8 @@ class ControlTree:
             [{"i": control.id, **{k: v or "" for k, v in changed.items()}}]))
 
     def append(self, control, tails):
+        """Append texts to attribute values and send the tails (whole values inside a
+        batch)."""
         self._require_own(control)
         tails = {k: v for k, v in tails.items() if v}
         if not tails:
@@ -92,6 +98,7 @@ class ControlTree:
             self._emit(messages.append_control_props([{"i": control.id, **tails}]))
 
     def remove(self, control):
+        """Remove a control and everything below it; the page cannot be removed."""
         self._require_own(control)
         if control is self.page:
             raise ValueError("the page cannot be removed")
@@ -101,11 +108,13 @@ class ControlTree:
         self._emit(messages.remove_control([control.id]))
 
     def clean(self, control):
+        """Remove every child of a control."""
         self._require_own(control)
         self._drop_children(control)
         self._emit(messages.clean_control([control.id]))
 
     def replace_children(self, parent, controls):
+        """Replace a control's children, sent as one message."""
         self._require_own(parent)
         if not controls:
             self.clean(parent)

@@ -146,6 +146,7 @@ class MessageReader:
         self._max_message = max_message
 
     async def read_message(self):
+        """The next whole text message (fragments joined, control frames answered)."""
         fragments, opcode, size = [], None, 0
         while True:
             fin, frame_op, payload = await self._read_frame()

@@ -27,6 +27,7 @@ public:
     void text(const std::optional<QString>& value);
     // Whole numbers keep their point: 640.0.
     void real(double value) { writer_.Double(value); }
+    void integer(qint64 value) { writer_.Int64(value); }
     void boolean(bool value) { writer_.Bool(value); }
     void null() { writer_.Null(); }
 

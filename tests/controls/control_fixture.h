@@ -9,6 +9,7 @@
 #include "../models/store_fixture.h"
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
+#include "controls/core/control_slot.h"
 #include "vanu_control_backend.h"
 
 // A backend that records what controls send.

@@ -177,6 +177,35 @@ TEST(PackagedApp, TheServerKitIsPlacedBesideMainPyc) {
     EXPECT_TRUE(QFileInfo::exists(app.appDir() + "/vanu_kit/__init__.py"));
 }
 
+// The packer's default kit is the one of this source tree: a real app of the kit serves the
+// shell that started it, then ends with its own exit code.
+TEST(PackagedApp, AnAppOfTheServerKitServesTheShellThatRunsIt) {
+    PackagedApp app(
+        "import asyncio, os, sys\n"
+        "from vanu_kit import App, Control\n"
+        "async def main():\n"
+        "    registered = asyncio.get_running_loop().create_future()\n"
+        "    def on_session(session):\n"
+        "        session.page.add(Control('view', Control('text', value='Served by the kit'),\n"
+        "                                 route='/'))\n"
+        "        registered.set_result(session.client.platform)\n"
+        "    app = App(on_session)\n"
+        "    await app.start_tcp('127.0.0.1', int(os.environ['VANU_SERVER_PORT']))\n"
+        "    platform = await asyncio.wait_for(registered, 60)\n"
+        "    await asyncio.sleep(1)  # the answer and the first page go out\n"
+        "    await app.close()\n"
+        "    print('registered from', platform, flush=True)\n"
+        "    sys.exit(23)\n"
+        "asyncio.run(main())\n");
+    const ShellRun run = runShell(app.shellPath(), {"--debug"}, app.environment(), 90000);
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 23) << run.output.toStdString()
+                                << readText(app.consoleLogPath()).toStdString();
+    EXPECT_TRUE(run.output.contains("Served by the kit")) << run.output.toStdString();
+    EXPECT_TRUE(readText(app.consoleLogPath()).contains("registered from linux"));
+    EXPECT_TRUE(QFileInfo::exists(app.appDir() + "/vanu_kit/session.py"));
+}
+
 TEST(DeveloperMode, WritesThePidFileAndTakesTheAssetsDirectory) {
     PackagedApp app("pass\n");
     const QString pidFile = app.path("shell.pid");

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// Blurs an 8-bit alpha mask in place with a Gaussian of `sigma` pixels, approximated by three
+// box blurs in each direction. Pixels beyond the edges count as transparent.
+void blurAlphaMask(QImage& mask, double sigma);
