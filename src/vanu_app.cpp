@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "controls/core/control_host.h"
 #include "utils/client_storage.h"
 #include "utils/qt_window_manager.h"
 #include "utils/url_launcher.h"
@@ -18,7 +19,12 @@ const QString kInitialRoute = QStringLiteral("/");
 VanuApp::VanuApp(QQuickItem* parent) : QQuickItem(parent) {}
 
 VanuApp::~VanuApp() {
-    // The page media holds timers of the services' store: it goes first.
+    dropServices();
+}
+
+void VanuApp::dropServices() {
+    // The page's controls and the page media use the services' store: they go first.
+    pageHost_.reset();
     pageMedia_.reset();
     services_.reset();
 }
@@ -49,9 +55,13 @@ void VanuApp::setAppStartupScreenMessage(const QString& message) {
     emit settingsChanged();
 }
 
-bool VanuApp::isLoading() const { return !services_ || services_->store().state().isLoading; }
+bool VanuApp::isLoading() const {
+    return !services_ || services_->store().state().isLoading;
+}
 
-QString VanuApp::error() const { return services_ ? services_->store().state().error : QString(); }
+QString VanuApp::error() const {
+    return services_ ? services_->store().state().error : QString();
+}
 
 void VanuApp::componentComplete() {
     QQuickItem::componentComplete();
@@ -62,10 +72,8 @@ void VanuApp::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange) {
         if (data.window != servicesWindow_) {
-            pageMedia_.reset();
-            services_.reset();
-            windowManager_ =
-                data.window ? std::make_unique<QtWindowManager>(data.window) : nullptr;
+            dropServices();
+            windowManager_ = data.window ? std::make_unique<QtWindowManager>(data.window) : nullptr;
         }
         if (isComponentComplete()) {
             createServices();
@@ -77,8 +85,7 @@ void VanuApp::createServices() {
     if (services_ && services_->settings().pageUrl == pageUrl_ && servicesWindow_ == window()) {
         return;  // the same server in the same window keeps its session
     }
-    pageMedia_.reset();
-    services_.reset();
+    dropServices();
     routeReported_ = false;
     if (pageUrl_.isEmpty() || !window()) {
         emit sessionChanged();
@@ -112,11 +119,18 @@ void VanuApp::createServices() {
     shownError_ = services_->store().state().error;
     emit sessionChanged();
     reportMedia();
+    // The store starts with an empty page: it is shown at once and fills in with the session.
+    pageHost_ = std::make_unique<ControlHost>(services_->controlEnvironment(),
+                                              QStringLiteral("page"), ControlInputs{}, this);
+    pageHost_->setSize(size());
 }
 
 void VanuApp::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        if (pageHost_) {
+            pageHost_->setSize(newGeometry.size());
+        }
         reportMedia();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ControlHost;
 class PageMedia;
 class QQuickWindow;
 class QtWindowManager;
@@ -41,6 +42,8 @@ public:
     QString error() const;
 
     VanuAppServices* services() const { return services_.get(); }
+    // The item that shows the page's controls; none until there is a session.
+    ControlHost* pageHost() const { return pageHost_.get(); }
 
 signals:
     void pageUrlChanged();
@@ -55,6 +58,7 @@ protected:
 private:
     void createServices();
     void reportMedia();
+    void dropServices();
 
     QString pageUrl_;
     QString assetsDir_;
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<QtWindowManager> windowManager_;
     std::unique_ptr<VanuAppServices> services_;
     std::unique_ptr<PageMedia> pageMedia_;
+    std::unique_ptr<ControlHost> pageHost_;
     QQuickWindow* servicesWindow_ = nullptr;
     bool routeReported_ = false;
     bool shownLoading_ = true;

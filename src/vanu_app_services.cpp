@@ -1,5 +1,6 @@
 #include "vanu_app_services.h"
 
+#include "controls/core/control_environment.h"
 #include "models/view_models.h"
 #include "utils/window_manager.h"
 #include "vanu_app_errors_handler.h"
@@ -8,12 +9,18 @@ namespace {
 
 QString platformName(PagePlatform platform) {
     switch (platform) {
-        case PagePlatform::android: return QStringLiteral("android");
-        case PagePlatform::fuchsia: return QStringLiteral("fuchsia");
-        case PagePlatform::iOS: return QStringLiteral("ios");
-        case PagePlatform::macOS: return QStringLiteral("macos");
-        case PagePlatform::windows: return QStringLiteral("windows");
-        case PagePlatform::linux: break;
+        case PagePlatform::android:
+            return QStringLiteral("android");
+        case PagePlatform::fuchsia:
+            return QStringLiteral("fuchsia");
+        case PagePlatform::iOS:
+            return QStringLiteral("ios");
+        case PagePlatform::macOS:
+            return QStringLiteral("macos");
+        case PagePlatform::windows:
+            return QStringLiteral("windows");
+        case PagePlatform::linux:
+            break;
     }
     return QStringLiteral("linux");
 }
@@ -45,6 +52,8 @@ VanuAppServices::VanuAppServices(Settings settings, Platform platform, VanuAppSe
             server_->sendPageEvent(event.eventTarget, event.eventName, event.eventData);
         });
     store_.setEffectHandler([this](const Effect& effect) { runEffect(effect); });
+    controls_ = std::make_unique<ControlEnvironment>(
+        ControlEnvironment{store_, *server_, platform_.pageServices->urlLauncher.get()});
 
     if (VanuAppErrorsHandler* handler = settings_.errorsHandler) {
         if (settings_.controlId && parent_) {
@@ -64,7 +73,9 @@ VanuAppServices::VanuAppServices(Settings settings, Platform platform, VanuAppSe
     store_.dispatch(PageLoadAction{QUrl(settings_.pageUrl), settings_.assetsDir});
 }
 
-VanuAppServices::~VanuAppServices() { close(); }
+VanuAppServices::~VanuAppServices() {
+    close();
+}
 
 void VanuAppServices::close() {
     if (!server_->isDisconnecting()) {
@@ -106,8 +117,9 @@ void VanuAppServices::startSession(const StartSession& start) {
         values.windowLeft = window.left;
     }
     values.platform = platformName(hostPlatform());
-    values.platformBrightness =
-        state.displayBrightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light");
+    values.platformBrightness = state.displayBrightness == Brightness::dark
+                                    ? QStringLiteral("dark")
+                                    : QStringLiteral("light");
     values.media = state.media;
     server_->registerWebClient(std::move(values));
     server_->connect(state.pageUri ? state.pageUri->toString() : settings_.pageUrl);

@@ -12,6 +12,7 @@
 #include "vanu_server.h"
 
 class VanuAppErrorsHandler;
+struct ControlEnvironment;
 class WindowManager;
 struct WindowMediaData;
 
@@ -50,6 +51,8 @@ public:
     VanuAppServices* parentAppServices() const { return parent_; }
     std::shared_ptr<MethodHandlers> controlInvokeMethods() const { return controlMethods_; }
     Scheduler* scheduler() const { return platform_.scheduler; }
+    // What the app's controls share: the store, the session as their backend, the key registry.
+    ControlEnvironment& controlEnvironment() { return *controls_; }
 
     // Ends the session for good: no reconnect follows.
     void close();
@@ -66,4 +69,5 @@ private:
     std::shared_ptr<MethodHandlers> controlMethods_ = std::make_shared<MethodHandlers>();
     std::unique_ptr<VanuServer> server_;
     std::unique_ptr<PageMethods> pageMethods_;
+    std::unique_ptr<ControlEnvironment> controls_;
 };

@@ -12,6 +12,7 @@
 #include "controls/progress_bar_control.h"
 #include "controls/progress_ring_control.h"
 #include "controls/responsive_row_control.h"
+#include "controls/page/page_control.h"
 #include "controls/row_control.h"
 #include "controls/safe_area_control.h"
 #include "controls/stack_control.h"
@@ -36,7 +37,7 @@ struct Entry {
 
 // Every type literal of the dispatch, in its order.
 constexpr Entry kDispatch[] = {
-    {"page", nullptr},
+    {"page", &make<PageControl>},
     {"text", &make<TextControl>},
     {"icon", nullptr},
     {"filepicker", nullptr},
@@ -164,4 +165,8 @@ std::unique_ptr<ControlWidget> createWidget(const QString& type) {
 
 bool isDispatchedType(const QString& type) {
     return makers().contains(type.toLower());
+}
+
+bool isBuiltType(const QString& type) {
+    return makers().value(type.toLower()) != nullptr;
 }

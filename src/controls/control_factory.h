@@ -11,3 +11,6 @@ std::unique_ptr<ControlWidget> createWidget(const QString& type);
 
 // Whether the built-in dispatch knows the type (some types are built by their parents only).
 bool isDispatchedType(const QString& type);
+
+// Whether the shell builds the type already (a dispatched type may still give "Unknown control").
+bool isBuiltType(const QString& type);

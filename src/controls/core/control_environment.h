@@ -18,6 +18,7 @@ class Store;
 class ThemeScope;
 class UrlLauncher;
 class VanuControlBackend;
+enum class ThemeMode;
 
 // What a parent hands a child besides the child's id; a child rebuilds when these change.
 struct ControlInputs {
@@ -69,6 +70,12 @@ private:
     QHash<QString, QPointer<QQuickItem>> items_;
 };
 
+// What an application hands the applications nested in it.
+struct VanuAppContext {
+    // The enclosing page's theme mode: a nested page without a valid "themeMode" takes it.
+    std::optional<ThemeMode> themeMode;
+};
+
 // What every control of one app shares: its store, its session and app-wide services.
 struct ControlEnvironment {
     Store& store;
@@ -76,6 +83,7 @@ struct ControlEnvironment {
     UrlLauncher* urlLauncher = nullptr;
     KeyRegistry keys;
     std::vector<ExtensionFactory> factories;
+    VanuAppContext appContext;
     // Told of every control's outermost item when it is placed (tests and tools find controls
     // by id through it); unset in the shell.
     std::function<void(const QString& id, ItemNode root)> onMounted;

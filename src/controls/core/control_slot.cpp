@@ -14,11 +14,6 @@ namespace {
 
 const QString kTestKeyPrefix = QStringLiteral("test:");
 
-quint64 nextThemeVersion() {
-    static quint64 version = 0;
-    return ++version;
-}
-
 const ThemeScope& defaultTheme() {
     static const ThemeScope scope;
     return scope;
@@ -26,8 +21,9 @@ const ThemeScope& defaultTheme() {
 
 }  // namespace
 
-ControlSlot::ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs)
-    : env_(env), id_(std::move(id)), inputs_(std::move(inputs)) {
+ControlSlot::ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs,
+                         WidgetMaker maker)
+    : env_(env), id_(std::move(id)), inputs_(std::move(inputs)), maker_(std::move(maker)) {
     subscription_ = env_.store.subscribeControl(id_, [this] { storeChanged(); });
     view_ = ControlViewModel::fromStore(env_.store, id_);
     build();
@@ -125,6 +121,9 @@ void ControlSlot::resolveTheme() {
 }
 
 std::unique_ptr<ControlWidget> ControlSlot::makeWidget(const QString& key) {
+    if (maker_) {
+        return maker_();
+    }
     if (!env_.factories.empty()) {
         CreateControlArgs args{key,           inputs_.parent,         view_->control,
                                view_->children, inputs_.parentDisabled, inputs_.parentAdaptive,
@@ -144,7 +143,8 @@ void ControlSlot::buildWidget() {
     const bool plainKey = !key.isEmpty() && !key.startsWith(kTestKeyPrefix);
     // A plain key is a new global key on every build: the widget's state starts afresh.
     const bool sameWidget = widget_ && !plainKey && widgetType_ == control.type() &&
-                            widgetKey_ == std::optional<QString>(key) && env_.factories.empty();
+                            widgetKey_ == std::optional<QString>(key) &&
+                            (maker_ || env_.factories.empty());
     if (!sameWidget) {
         widget_.reset();
         widget_ = makeWidget(key);

@@ -22,7 +22,12 @@ class ThemeScope;
 // control that is not in the store shows an empty item of zero size.
 class ControlSlot {
 public:
-    ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs);
+    // Makes the widget of a control that its parent builds directly (a view, an app bar)
+    // instead of through the type dispatch.
+    using WidgetMaker = std::function<std::unique_ptr<ControlWidget>()>;
+
+    ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs,
+                WidgetMaker maker = {});
     ~ControlSlot();
     ControlSlot(const ControlSlot&) = delete;
     ControlSlot& operator=(const ControlSlot&) = delete;
@@ -51,6 +56,7 @@ private:
     ControlEnvironment& env_;
     QString id_;
     ControlInputs inputs_;
+    WidgetMaker maker_;
     Store::SubscriptionId subscription_ = 0;
     Store::SubscriptionId pageMediaSubscription_ = 0;
     std::optional<ControlViewModel> view_;

@@ -27,3 +27,8 @@ Brightness pageBrightness(std::optional<ThemeMode> mode) {
     // API): a window color darker than mid-grey counts as a dark desktop.
     return themeModeBrightness(mode, platformBrightness());
 }
+
+quint64 nextThemeVersion() {
+    static quint64 version = 0;
+    return ++version;
+}

@@ -41,3 +41,6 @@ Brightness themeModeBrightness(std::optional<ThemeMode> mode, Brightness platfor
 
 // The same, with the platform brightness read from the desktop palette.
 Brightness pageBrightness(std::optional<ThemeMode> mode);
+
+// A version number no theme in effect has had before: children rebuild when it changes.
+quint64 nextThemeVersion();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/appbar_control.h"
+#include "controls/core/child_slots.h"
+#include "controls/core/control_widget.h"
+#include "routing/pop_confirmation.h"
+
+class FlexLayout;
+class Navigator;
+class PaddingBox;
+class ScrollViewportItem;
+class ViewFrameLayout;
+template <typename Node>
+class FilledItem;
+
+// "view", one screen of the page: its content as a column (spacing, alignments, "expand",
+// padding, scrolling) in a frame with the app bar, the floating action button and the bottom
+// bar, over its background. Back navigation asks it first: "canPop", and "confirm_pop" with
+// the server when "onConfirmPop" is on.
+class ViewControl final : public ControlWidget {
+public:
+    ViewControl(Navigator& navigator, QString viewId);
+    ~ViewControl() override;
+    ItemNode build(const ControlBuild& build) override;
+
+    // A back navigation reached this view (the top one).
+    void requestPop();
+
+private:
+    struct Slots;
+
+    void subscribeMethods();
+    ItemNode content(const ControlBuild& build, const std::vector<Control>& children);
+    void buildSlot(const ControlBuild& build, std::unique_ptr<ControlSlot>& slot,
+                   const std::optional<Control>& child, const ControlInputs& inputs,
+                   ControlSlot::WidgetMaker maker = {});
+
+    Navigator& navigator_;
+    QString viewId_;
+    VanuControlBackend* backend_ = nullptr;
+    bool canPop_ = true;
+    bool onConfirmPop_ = false;
+    PopConfirmation confirmation_;
+    AppBarHost appBarHost_;
+
+    std::unique_ptr<FilledItem<ViewFrameLayout>> frame_;
+    std::unique_ptr<LayoutItem<PaddingBox>> body_;
+    std::unique_ptr<ScrollViewportItem> viewport_;
+    std::unique_ptr<LayoutItem<FlexLayout>> column_;
+    ChildSlots content_;
+    std::unique_ptr<ControlSlot> appBar_;
+    std::unique_ptr<ControlSlot> fab_;
+    std::unique_ptr<ControlSlot> bottomBar_;
+};

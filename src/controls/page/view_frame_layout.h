@@ -1,0 +1,46 @@
+#pragma once
+
+#include "layout/layout_box.h"
+
+// Where a view's floating action button sits.
+struct FabLocation {
+    enum class Horizontal { start, center, end } horizontal = Horizontal::end;
+    // float: above the bottom edge; docked: centred on the bottom bar's top edge; top: centred
+    // on the app bar's bottom edge.
+    enum class Vertical { float_, docked, top } vertical = Vertical::float_;
+    bool operator==(const FabLocation&) const = default;
+};
+// A location name ("endFloat", "centerDocked", "startTop", "miniEndFloat" ...) in any letter
+// case; unknown names give the default, end float.
+FabLocation parseFabLocation(const std::optional<QString>& name);
+
+// The frame of a view: the app bar across the top, the bottom bar across the bottom, the body
+// filling what is between, and the floating action button over them. Every part is optional.
+// The frame takes the largest size it is allowed.
+class ViewFrameLayout : public LayoutBox {
+public:
+    struct Parts {
+        LayoutBox* appBar = nullptr;
+        LayoutBox* body = nullptr;
+        LayoutBox* bottomBar = nullptr;
+        LayoutBox* fab = nullptr;
+        bool operator==(const Parts&) const = default;
+    };
+    // The parts must be children of this node.
+    const Parts& parts() const { return parts_; }
+    void setParts(const Parts& parts) { updateSetting(parts_, parts); }
+    void setFabLocation(const FabLocation& location) { updateSetting(fabLocation_, location); }
+    void setRightToLeft(bool rtl) { updateSetting(rtl_, rtl); }
+
+    static constexpr double fabMargin = 16;
+
+protected:
+    QSizeF performLayout(const BoxConstraints& constraints) override;
+
+private:
+    QPointF fabOffset(QSizeF frame, QSizeF fab, double appBarBottom, double bottomBarTop) const;
+
+    Parts parts_;
+    FabLocation fabLocation_;
+    bool rtl_ = false;
+};
