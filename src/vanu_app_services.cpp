@@ -54,6 +54,8 @@ VanuAppServices::VanuAppServices(Settings settings, Platform platform, VanuAppSe
     store_.setEffectHandler([this](const Effect& effect) { runEffect(effect); });
     controls_ = std::make_unique<ControlEnvironment>(
         ControlEnvironment{store_, *server_, platform_.pageServices->urlLauncher.get()});
+    // A nested app shows inside its parent's window, which its parent's page governs.
+    controls_->windowManager = parent == nullptr ? platform_.windowManager : nullptr;
 
     if (VanuAppErrorsHandler* handler = settings_.errorsHandler) {
         if (settings_.controlId && parent_) {

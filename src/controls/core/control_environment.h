@@ -18,6 +18,7 @@ class Store;
 class ThemeScope;
 class UrlLauncher;
 class VanuControlBackend;
+class WindowManager;
 enum class ThemeMode;
 
 // What a parent hands a child besides the child's id; a child rebuilds when these change.
@@ -87,4 +88,6 @@ struct ControlEnvironment {
     // Told of every control's outermost item when it is placed (tests and tools find controls
     // by id through it); unset in the shell.
     std::function<void(const QString& id, ItemNode root)> onMounted;
+    // The native window the page governs; none for a nested app and in tests without one.
+    WindowManager* windowManager = nullptr;
 };

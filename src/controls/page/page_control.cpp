@@ -1,5 +1,8 @@
 #include "controls/page/page_control.h"
 
+#include "widgets/desktop_window.h"
+#include "widgets/window_media.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -94,6 +97,11 @@ ItemNode PageControl::build(const ControlBuild& build) {
             family, source, AssetLocation{state.pageUri.value_or(QUrl()), state.assetsDir});
     }
     title_ = page.attrString(QStringLiteral("title"));
+    page_ = page;
+    if (env_->windowManager != nullptr && !desktopWindow_) {
+        desktopWindow_ = std::make_unique<DesktopWindow>(*env_->windowManager, env_->store);
+        windowMedia_ = std::make_unique<WindowMedia>(*env_->windowManager, env_->store);
+    }
     applyWindow();
     applyTheme(build);
     root_->setColor(*parseColor(&theme_, page.attrString(QStringLiteral("bgcolor")),
@@ -161,11 +169,12 @@ void PageControl::applyWindow() {
     if (window == nullptr) {
         return;
     }
-    if (title_) {
+    if (desktopWindow_ && page_) {
+        // The title is one of the window attributes it applies.
+        desktopWindow_->applyPageWindow(*page_);
+    } else if (title_) {
         window->setTitle(*title_);
     }
-    // The page's window attributes ("windowWidth", "windowMaximized" ...) are applied here by
-    // the desktop window, once it is part of the shell.
 }
 
 void PageControl::buildViews(const ControlBuild& build, const ControlInputs& inputs) {

@@ -20,6 +20,9 @@ class FilledItem;
 // "themeMode", following the desktop's brightness for "system"), the route, the title, the
 // keyboard and lifecycle reports, the navigator of views, the overlay controls of "offstage"
 // and its non-visual controls wrapped around the navigator.
+class DesktopWindow;
+class WindowMedia;
+
 class PageControl final : public ControlWidget {
 public:
     PageControl();
@@ -63,4 +66,8 @@ private:
     NonVisualChain nonVisual_;
     ChildSlots overlays_;
     std::unique_ptr<PageKeyFilter> keys_;
+    // The window attributes of the page and the window's events, on the desktop.
+    std::unique_ptr<DesktopWindow> desktopWindow_;
+    std::unique_ptr<WindowMedia> windowMedia_;
+    std::optional<Control> page_;
 };
