@@ -7,6 +7,7 @@
 #include "controls/container_item.h"
 #include "controls/container_look.h"
 #include "models/view_models.h"
+#include "utils/insets_margins.h"
 #include "utils/animation.h"
 #include "utils/asset_source.h"
 #include "utils/colors.h"
@@ -20,8 +21,7 @@
 namespace {
 
 QMarginsF margins(const std::optional<EdgeInsets>& insets) {
-    return insets ? QMarginsF(insets->left, insets->top, insets->right, insets->bottom)
-                  : QMarginsF();
+    return insets ? toMargins(*insets) : QMarginsF();
 }
 
 }  // namespace

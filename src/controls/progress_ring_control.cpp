@@ -3,6 +3,7 @@
 #include "controls/common/progress_look.h"
 #include "controls/common/theme_defaults.h"
 #include "controls/progress_ring_item.h"
+#include "utils/insets_margins.h"
 #include "utils/colors.h"
 #include "utils/enumerations.h"
 #include "utils/theme/theme_scope.h"
@@ -67,7 +68,7 @@ ItemNode ProgressRingControl::build(const ControlBuild& build) {
     const EdgeInsets padding =
         *parseEdgeInsets(control, QStringLiteral("padding"),
                          themeValueOr(theme, "circular_track_padding", EdgeInsets{}));
-    settings.padding = QMarginsF(padding.left, padding.top, padding.right, padding.bottom);
+    settings.padding = toMargins(padding);
     ring_->setSettings(settings);
     return wrappers_.constrained(build, ItemNode::of(ring_.get()));
 }

@@ -6,6 +6,7 @@
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "routing/navigator.h"
+#include "utils/insets_margins.h"
 #include "utils/colors.h"
 #include "utils/enumerations.h"
 #include "utils/geometry.h"
@@ -162,7 +163,7 @@ ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Contr
 
     const EdgeInsets padding =
         *parseEdgeInsets(control, QStringLiteral("padding"), EdgeInsets{10, 10, 10, 10});
-    body_->setPadding({padding.left, padding.top, padding.right, padding.bottom});
+    body_->setPadding(toMargins(padding));
     ItemNode inner = ItemNode::of(column_.get());
     if (scrolls(control)) {
         if (!viewport_) {
