@@ -1,0 +1,100 @@
+"""The gallery's page: a home view listing the sections, and one section view on top."""
+
+from types import SimpleNamespace
+
+from vanu_kit import Control
+
+from gallery.event_log import EventLog
+from gallery.sections import SECTIONS
+
+
+class Gallery:
+    """One per shell session: keeps the route, the theme mode and the event log."""
+
+    def __init__(self, session, route="/"):
+        self.session = session
+        self.log = EventLog()
+        self.dark = False
+        self.theme_buttons = []
+        self.section_view = None
+        page = session.page
+        page.set(title="Vanu gallery", themeMode="light",
+                 theme={"color_scheme_seed": "indigo"},
+                 darkTheme={"color_scheme_seed": "indigo"})
+        page.on("route_change", lambda event: self.show(event.data or "/"))
+        page.on("view_pop", lambda event: self.show("/"))
+        page.on("window_event", self.log.record)
+        # The service controls draw nothing; they live in the page's offstage list for the
+        # whole session while the section views come and go.
+        self.services = SimpleNamespace(
+            haptic=Control("hapticfeedback"),
+            picker=self.log.watch(Control("filepicker"), "result", "upload"),
+            announcer=Control("semanticsservice"))
+        page.add(Control("offstage", self.services.haptic, self.services.picker,
+                         self.services.announcer),
+                 self._home())
+        self.show(route)
+
+    def show(self, route):
+        """Puts the section of `route` on top of the home view ("/" shows the home view)."""
+        section = SECTIONS.get(route.strip("/"))
+        route = "/" + route.strip("/") if section is not None else "/"
+        with self.session.batch():
+            if self.section_view is not None and self.section_view["route"] != route:
+                self.section_view.remove()
+                self.section_view = None
+            if section is not None and self.section_view is None:
+                self.section_view = self._section_view(route, section)
+                self.session.page.add(self.section_view)
+            if self.session.page.get("route") != route:
+                self.session.page.set(route=route)
+
+    def toggle_theme(self, event=None):
+        self.dark = not self.dark
+        with self.session.batch():
+            self.session.page.set(themeMode="dark" if self.dark else "light")
+            for button in self.theme_buttons:
+                if button.session is not None:
+                    button.set(icon=self._theme_icon())
+        self.log.add(f"theme: {'dark' if self.dark else 'light'}")
+
+    def _theme_icon(self):
+        return "light_mode" if self.dark else "dark_mode"
+
+    def _app_bar(self, title):
+        button = Control("iconbutton", role="action", icon=self._theme_icon(),
+                         tooltip="Switch light and dark")
+        button.on("click", self.toggle_theme)
+        self.theme_buttons = [b for b in self.theme_buttons if b.session is not None]
+        self.theme_buttons.append(button)
+        return Control("appbar", Control("text", value=title, role="title"), button,
+                       role="appbar")
+
+    def _home(self):
+        tiles = []
+        for key, section in SECTIONS.items():
+            tile = Control(
+                "container",
+                Control("column",
+                        Control("icon", name=section.icon, size=32, color="primary"),
+                        Control("text", value=section.title, theme_style="titleMedium"),
+                        Control("text", value=section.summary, theme_style="bodySmall"),
+                        spacing=6),
+                col={"xs": 12, "sm": 6, "md": 4}, padding=16, borderRadius=16,
+                bgColor="surfaceVariant", ink=True, onclick=True)
+            tile.on("click", lambda event, key=key: self.show("/" + key))
+            tiles.append(tile)
+        intro = Control("text", value="Every control the shell draws, grouped by family. "
+                                      "Open a section, use its controls, and watch the event "
+                                      "log: it shows what reaches the Python server.",
+                        theme_style="bodyLarge")
+        return Control("view", self._app_bar("Vanu gallery"), intro,
+                       Control("responsiverow", *tiles, spacing=12, runSpacing=12),
+                       route="/", padding=24, spacing=16, scroll="auto")
+
+    def _section_view(self, route, section):
+        content = Control("column", *section.build(self), spacing=20, expand=True)
+        return Control("view", self._app_bar(section.title),
+                       Control("row", content, self.log.panel(), spacing=16,
+                               verticalAlignment="start"),
+                       route=route, padding=24, scroll="auto")

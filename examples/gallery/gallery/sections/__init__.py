@@ -1,0 +1,34 @@
+"""The sections of the gallery, in the order of the home view."""
+
+from dataclasses import dataclass
+from typing import Callable
+
+from gallery.sections import (buttons, display, inputs, layout, progress, scale, services,
+                              text)
+
+
+@dataclass(frozen=True)
+class Section:
+    title: str
+    icon: str
+    summary: str
+    build: Callable  # build(gallery) -> list of controls
+
+
+SECTIONS = {
+    "layout": Section("Layout", "dashboard", "Containers, rows, columns, stacks, cards, "
+                      "responsive rows and dividers.", layout.build),
+    "text": Section("Text", "text_fields", "Text styles, rich text with clickable spans, "
+                    "selectable text.", text.build),
+    "display": Section("Icons and images", "image", "Icons from both tables, images from "
+                       "every source, avatars.", display.build),
+    "buttons": Section("Buttons", "smart_button", "Every button kind, chips and segmented "
+                       "buttons.", buttons.build),
+    "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
+                      "filters, passwords.", inputs.build),
+    "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
+                        "indicators, animations.", progress.build),
+    "services": Section("Window and services", "settings", "Window attributes, haptics, "
+                        "file picking, announcements.", services.build),
+    "scale": Section("Scale", "speed", "10,000 controls with live updates.", scale.build),
+}

@@ -1,0 +1,116 @@
+"""The gallery example against a stand-in shell: every section opens, events reach the log."""
+
+import asyncio
+import json
+import os
+import sys
+import unittest
+
+from vanu_kit import App
+
+from .shell_client import TIMEOUT, FramedShell
+from .shell_mirror import ShellMirror
+
+GALLERY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "examples",
+                                       "gallery"))
+sys.path.insert(0, GALLERY)
+
+from gallery.app import Gallery  # noqa: E402
+from gallery.sections import SECTIONS  # noqa: E402
+
+
+class GalleryTest(unittest.IsolatedAsyncioTestCase):
+    async def asyncSetUp(self):
+        self.app = App(lambda session: Gallery(session, "/"))
+        server = await self.app.start_tcp("127.0.0.1", 0)
+        self.addAsyncCleanup(self.app.close)
+        port = server.sockets[0].getsockname()[1]
+        self.shell = await FramedShell.tcp(port)
+        self.addAsyncCleanup(self.shell.close)
+        payload = await self.shell.register()
+        self.mirror = ShellMirror(payload["session"]["controls"])
+
+    async def settle(self):
+        """Applies what the server sends: the answer to the last event, then whatever follows
+        until a quiet moment (or a few seconds, as the scale section never stops changing)."""
+        wait = TIMEOUT
+        loop = asyncio.get_running_loop()
+        deadline = loop.time() + 3
+        while loop.time() < deadline:
+            try:
+                message = await asyncio.wait_for(self.shell.receive_text(), wait)
+            except asyncio.TimeoutError:
+                return
+            self.mirror.apply(json.loads(message))
+            wait = 0.3
+
+    def views(self):
+        page = self.mirror.controls["page"]
+        return [self.mirror.controls[i] for i in page["c"]
+                if self.mirror.controls[i]["t"] == "view"]
+
+    def types_under(self, control_id):
+        found = set()
+        stack = [control_id]
+        while stack:
+            record = self.mirror.controls[stack.pop()]
+            found.add(record["t"])
+            stack.extend(record.get("c", []))
+        return found
+
+    async def test_every_section_opens_on_top_of_the_home_view(self):
+        expected = {"layout": {"container", "row", "stack", "responsiverow", "card", "divider"},
+                    "text": {"text", "textspan"},
+                    "display": {"icon", "image", "circleavatar"},
+                    "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
+                                "cupertinoslidingsegmentedbutton"},
+                    "inputs": {"textfield", "cupertinotextfield"},
+                    "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
+                    "services": {"outlinedbutton"},
+                    "scale": {"text"}}
+        self.assertEqual(set(expected), set(SECTIONS))
+        for key, types in expected.items():
+            with self.subTest(section=key):
+                await self.shell.event("page", "route_change", "/" + key)
+                await self.settle()
+                views = self.views()
+                self.assertEqual([v.get("route") for v in views], ["/", "/" + key])
+                view_id = next(i for i in self.mirror.controls["page"]["c"]
+                               if self.mirror.controls[i].get("route") == "/" + key)
+                self.assertLessEqual(types, self.types_under(view_id))
+        await self.shell.event("page", "view_pop", "/scale")
+        await self.settle()
+        self.assertEqual([v.get("route") for v in self.views()], ["/"])
+
+    async def test_scale_section_has_ten_thousand_controls(self):
+        await self.shell.event("page", "route_change", "/scale")
+        await self.settle()
+        view_id = self.mirror.controls["page"]["c"][-1]
+        count = 0
+        stack = [view_id]
+        while stack:
+            count += 1
+            stack.extend(self.mirror.controls[stack.pop()].get("c", []))
+        self.assertGreaterEqual(count, 10_000)
+
+    async def test_events_reach_the_log_and_the_theme_switches(self):
+        await self.shell.event("page", "route_change", "/layout")
+        await self.settle()
+        clickable = next(i for i, c in self.mirror.controls.items()
+                         if c["t"] == "container" and c.get("onlongpress") == "true")
+        await self.shell.event(clickable, "click")
+        await self.settle()
+        log_texts = [c.get("value", "") for c in self.mirror.controls.values()
+                     if c["t"] == "text"]
+        self.assertIn(f"{clickable}: click", log_texts)
+
+        theme_button = next(i for i, c in self.mirror.controls.items()
+                            if c["t"] == "iconbutton" and c.get("icon") == "dark_mode")
+        await self.shell.event(theme_button, "click")
+        await self.settle()
+        self.assertEqual(self.mirror.controls["page"]["thememode"], "dark")
+        self.assertEqual(self.mirror.controls[theme_button]["icon"], "light_mode")
+
+
+if __name__ == "__main__":
+    unittest.main()
