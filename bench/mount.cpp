@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "controls/core/control_environment.h"
@@ -32,7 +33,8 @@ const QSize kWindowSize(800, 600);
 
 class SilentBackend final : public VanuControlBackend {
 public:
-    void triggerControlEvent(const QString&, const QString&, const std::optional<QString>&) override {}
+    void triggerControlEvent(const QString&, const QString&,
+                             const std::optional<QString>&) override {}
     void updateControlState(const QString&, const std::vector<ControlAttr>&, bool, bool) override {}
     void subscribeMethods(const QString&, MethodHandler) override {}
     void unsubscribeMethods(const QString&) override {}
@@ -51,7 +53,8 @@ long rssKiB() {
 
 AppAction registration(int rows) {
     const QString json =
-        QStringLiteral(R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":%1},"appInactive":false,"error":""}})")
+        QStringLiteral(
+            R"({"action":"registerWebClient","payload":{"session":{"id":"s","controls":%1},"appInactive":false,"error":""}})")
             .arg(mountPageControlsJson(rows));
     MessageDecoder decoder;
     return *actionForMessage(decoder.decode(json.toStdString()).value());
@@ -67,8 +70,36 @@ void showAndWaitForFrame(QQuickWindow& window) {
     }
 }
 
+struct MountSubject {
+    QString mode;
+    Store& store;
+    ControlEnvironment& env;
+    QQmlEngine& engine;
+    const AppAction& action;
+    QString qmlPath;
+};
+
+// The timed part of a mount, kept apart so a profiler can collect it alone
+// (valgrind --tool=callgrind --toggle-collect='*mountAndShow*').
+Q_NEVER_INLINE void mountAndShow(const MountSubject& subject, QQuickWindow& window,
+                                 std::unique_ptr<ControlHost>& host,
+                                 std::unique_ptr<QObject>& root) {
+    window.resize(kWindowSize);
+    if (subject.mode == QLatin1String("vanu")) {
+        subject.store.dispatch(subject.action);
+        host = std::make_unique<ControlHost>(subject.env, QStringLiteral("root"), ControlInputs{},
+                                             window.contentItem());
+        host->setSize(kWindowSize);
+    } else {
+        QQmlComponent component(&subject.engine, QUrl::fromLocalFile(subject.qmlPath));
+        root.reset(component.create());
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    }
+    showAndWaitForFrame(window);
+}
+
 // One mount in this process: prints "<milliseconds> <KiB of RSS added>".
-int mountOnce(const QString& mode) {
+int mountOnce(const QString& mode, int rows) {
     // Qt Quick's own start-up (scene graph, fonts) is paid before the clock starts, by both.
     {
         QQuickWindow warm;
@@ -79,32 +110,21 @@ int mountOnce(const QString& mode) {
     SilentBackend backend;
     ControlEnvironment env{store, backend};
     QQmlEngine engine;
-    const AppAction action = registration(kRows);
+    const AppAction action = registration(rows);
     QTemporaryDir dir;
     const QString qmlPath = dir.filePath(QStringLiteral("page.qml"));
     if (mode == QLatin1String("qml")) {
         QFile file(qmlPath);
         file.open(QIODevice::WriteOnly);
-        file.write(mountPageQml(kRows).toUtf8());
+        file.write(mountPageQml(rows).toUtf8());
     }
     const long before = rssKiB();
     QElapsedTimer timer;
     timer.start();
     QQuickWindow window;
-    window.resize(kWindowSize);
     std::unique_ptr<ControlHost> host;
     std::unique_ptr<QObject> root;
-    if (mode == QLatin1String("vanu")) {
-        store.dispatch(action);
-        host = std::make_unique<ControlHost>(env, QStringLiteral("root"), ControlInputs{},
-                                             window.contentItem());
-        host->setSize(kWindowSize);
-    } else {
-        QQmlComponent component(&engine, QUrl::fromLocalFile(qmlPath));
-        root.reset(component.create());
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-    }
-    showAndWaitForFrame(window);
+    mountAndShow({mode, store, env, engine, action, qmlPath}, window, host, root);
     const double ms = timer.nsecsElapsed() / 1e6;
     std::printf("%f %ld\n", ms, rssKiB() - before);
     return 0;
@@ -117,7 +137,8 @@ struct ChildFigures {
 
 ChildFigures runChild(const char* mode) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(mode)});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QString::fromLatin1(mode)});
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     if (fields.size() != 2) {
@@ -137,8 +158,12 @@ void mountInChild(benchmark::State& state, const char* mode) {
     state.counters["bytes_per_control"] = kib * 1024 / double(state.iterations()) / controls;
 }
 
-void BM_MountPage(benchmark::State& state) { mountInChild(state, "vanu"); }
-void BM_MountStaticQml(benchmark::State& state) { mountInChild(state, "qml"); }
+void BM_MountPage(benchmark::State& state) {
+    mountInChild(state, "vanu");
+}
+void BM_MountStaticQml(benchmark::State& state) {
+    mountInChild(state, "qml");
+}
 
 void BM_UpdateOneAttribute(benchmark::State& state) {
     const int rows = int(state.range(0)) / 4;
@@ -172,8 +197,9 @@ BENCHMARK(BM_UpdateOneAttribute)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicros
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--child") {
-        return mountOnce(QString::fromLatin1(argv[2]));
+    // "--child <vanu|qml> [rows]": one mount in this process (rows for profiling a smaller page).
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--child") {
+        return mountOnce(QString::fromLatin1(argv[2]), argc == 4 ? std::atoi(argv[3]) : kRows);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

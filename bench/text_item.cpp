@@ -1,6 +1,7 @@
 // 10,000 texts in a shown window: our glyph-node text item against Qt Quick's QML Text, both
 // created and drawn in the same run. Reports the time to create them and render the first
-// frame, and the resident memory each adds.
+// frame, and the resident memory each adds. Run one benchmark per process
+// (--benchmark_filter) for fair memory figures: the second reuses what the first freed.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -118,8 +119,13 @@ void populateTextLayoutItems(QQuickItem* parent, int count) {
     TextStyle style;
     style.size = kFontSize;
     style.color = QColor(Qt::black);
+    // One line with an ellipsis, like the QML Text's elide below.
+    ParagraphStyle paragraph;
+    paragraph.maxLines = 1;
+    paragraph.overflow = TextOverflow::ellipsis;
     for (int i = 0; i < count; ++i) {
         auto* item = new TextLayoutItem(parent);
+        item->setParagraphStyle(paragraph);
         item->setText(textOf(i), style);
         item->setPosition(positionOf(i));
         item->setSize(item->layout(BoxConstraints::loose({kColumnWidth, kRowHeight})));
@@ -131,22 +137,23 @@ void BM_TextLayoutItems(benchmark::State& state) {
 }
 
 void BM_QmlTextItems(benchmark::State& state) {
-    static QQmlEngine engine;
-    static QQmlComponent component(&engine);
-    if (!component.isReady()) {
-        component.setData(
+    // Left to the end of the process: an engine destroyed after the application crashes.
+    static auto* engine = new QQmlEngine;
+    static auto* component = new QQmlComponent(engine);
+    if (!component->isReady()) {
+        component->setData(
             "import QtQuick\nText { font.pixelSize: 14; color: \"black\"; width: 100; "
             "elide: Text.ElideRight }",
             QUrl());
     }
     measure(state, [](QQuickItem* parent, int count) {
         for (int i = 0; i < count; ++i) {
-            auto* item = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+            auto* item = qobject_cast<QQuickItem*>(component->beginCreate(engine->rootContext()));
             item->setProperty("text", textOf(i));
             item->setPosition(positionOf(i));
             item->setParentItem(parent);
             item->setParent(parent);
-            component.completeCreate();
+            component->completeCreate();
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "models/control.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -220,8 +221,17 @@ const ControlAttrs& Control::attrs() const {
 }
 
 const QString* Control::findAttr(const QString& name) const {
-    // toLower shares the buffer of a name that is lower-case already.
-    return data_->attrs.find(name.toLower());
+    // Every attribute a build reads comes through here, mostly with camel-case ASCII names:
+    // those are lower-cased on the stack rather than in a new string.
+    QVarLengthArray<char16_t, 32> lower(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80) {
+            return data_->attrs.find(name.toLower());
+        }
+        lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+    }
+    return data_->attrs.find(QStringView(lower.data(), lower.size()));
 }
 
 std::optional<QString> Control::attrString(const QString& name,

@@ -147,6 +147,16 @@ StyledParagraph::Placement StyledParagraph::placeLines(QTextLayout& layout, doub
     return placement;
 }
 
+StyledParagraph::Placement StyledParagraph::narrowLines(double width, Placement placement) {
+    // A lone line keeps its break at any width from its own: setting the width keeps the shaped
+    // glyphs, where laying out again (beginLayout) would shape the whole text a second time.
+    if (layout_->lineCount() == 1) {
+        layout_->lineAt(0).setLineWidth(width);
+        return placement;
+    }
+    return placeLines(*layout_, width, style_.maxLines);
+}
+
 void StyledParagraph::layout(double minWidth, double maxWidth) {
     const bool bounded = maxWidth < kUnbounded;
     const double limit = bounded ? std::max(0.0, maxWidth) : kNoWrapWidth;
@@ -165,7 +175,7 @@ void StyledParagraph::layout(double minWidth, double maxWidth) {
     // The box is as wide as the longest line; alignment then works within that width.
     const double width = std::clamp(longestLineOf(*layout_), std::min(minWidth, limit), limit);
     if (width != wrapWidth) {
-        placement = placeLines(*layout_, width, style_.maxLines);
+        placement = narrowLines(width, placement);
     }
     size_ = QSizeF(width, placement.height);
 }

@@ -72,6 +72,8 @@ private:
     void rebuild();
     void fillLayout(QTextLayout& layout, const QString& text, int formatsEnd) const;
     Placement placeLines(QTextLayout& layout, double wrapWidth, std::optional<int> maxLines) const;
+    // Gives the laid-out lines the box's width (alignment works within it); the breaks stay.
+    Placement narrowLines(double width, Placement placement);
     void applyEllipsis(double maxWidth, double wrapWidth);
     double lineBoxHeight(const QTextLine& line) const;
 

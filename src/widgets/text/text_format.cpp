@@ -1,10 +1,10 @@
 #include "widgets/text/text_format.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 
 #include "utils/user_fonts.h"
+#include "widgets/text/known_font_families.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ QStringList familiesFor(const QString& requested) {
     if (const auto registered = UserFonts::instance().registeredFamily(requested)) {
         families << *registered;
     }
-    if (QFontDatabase::hasFamily(requested)) {
+    if (isKnownFontFamily(requested)) {
         families << requested;
     }
     // An unknown family must not leave Qt to pick an arbitrary substitute.

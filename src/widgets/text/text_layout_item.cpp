@@ -68,9 +68,14 @@ void TextLayoutItem::paintChanged() {
 }
 
 void TextLayoutItem::updateClip(QSizeF box) {
-    const QSizeF content = paragraph_.size();
-    const bool overflows = paragraph_.overflowsWidth() || paragraph_.didExceedMaxLines() ||
-                           content.width() > box.width() || content.height() > box.height();
+    // Only lines drawn past the box need a clip node (which costs the renderer its batching):
+    // an ellipsis or cut lines leave nothing outside.
+    QRectF content(QPointF(), paragraph_.size());
+    const QTextLayout& layout = paragraph_.textLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        content |= layout.lineAt(i).naturalTextRect();
+    }
+    const bool overflows = !QRectF(QPointF(), box).contains(content);
     setClip(overflows && paragraph_.style().overflow != TextOverflow::visible);
 }
 

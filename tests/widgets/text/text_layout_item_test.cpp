@@ -168,6 +168,45 @@ TEST_F(TextLayoutItemTest, FadeClearsTheEndOfAnOverflowingLine) {
               0);
 }
 
+struct ClipCase {
+    const char* name;
+    bool softWrap;
+    TextOverflow overflow;
+    std::optional<int> maxLines;
+    QSizeF box;
+    bool clips;
+};
+
+class Clip : public TextLayoutItemTest, public ::testing::WithParamInterface<ClipCase> {};
+
+// A clip costs the renderer its batching, so only lines drawn past the box ask for one; an
+// ellipsis or lines cut by max lines leave nothing outside.
+TEST_P(Clip, OnlyWhenLinesLeaveTheBox) {
+    const ClipCase& param = GetParam();
+    ParagraphStyle paragraph;
+    paragraph.softWrap = param.softWrap;
+    paragraph.overflow = param.overflow;
+    paragraph.maxLines = param.maxLines;
+    auto* item = new TextLayoutItem(window.root());
+    item->setParagraphStyle(paragraph);
+    item->setText(QStringLiteral("A sentence far too long for the box it is given here"),
+                  colored(kRed));
+    window.place(item, BoxConstraints::loose(param.box), {10, 10});
+    EXPECT_EQ(item->clip(), param.clips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextLayoutItem, Clip,
+    ::testing::Values(
+        ClipCase{
+            "UnwrappedLinePastTheEdge", false, TextOverflow::clip, std::nullopt, {200, 100}, true},
+        ClipCase{"Ellipsis", false, TextOverflow::ellipsis, std::nullopt, {200, 100}, false},
+        ClipCase{"CutByMaxLines", true, TextOverflow::clip, 1, {200, 100}, false},
+        ClipCase{"LinesBelowTheBox", true, TextOverflow::clip, std::nullopt, {200, 20}, true},
+        ClipCase{"VisibleOverflow", false, TextOverflow::visible, std::nullopt, {200, 100}, false},
+        ClipCase{"FitsTheBox", true, TextOverflow::clip, std::nullopt, {800, 100}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextLayoutItemTest, HitTestsOffsetsAndRunsInItemCoordinates) {
     auto* item = new TextLayoutItem(window.root());
     item->setRuns({{QStringLiteral("Tap "), colored(kBlue), std::nullopt},
