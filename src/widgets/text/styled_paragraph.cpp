@@ -43,9 +43,17 @@ double longestLineOf(const QTextLayout& layout) {
     return longest;
 }
 
+// The paragraph's own layout keeps its shaped glyphs past endLayout: the box width is set on its
+// lines afterwards, and the glyph node draws from them, both without shaping again.
+std::unique_ptr<QTextLayout> glyphKeepingLayout() {
+    auto layout = std::make_unique<QTextLayout>();
+    layout->setCacheEnabled(true);
+    return layout;
+}
+
 }  // namespace
 
-StyledParagraph::StyledParagraph() : layout_(std::make_unique<QTextLayout>()) {}
+StyledParagraph::StyledParagraph() : layout_(glyphKeepingLayout()) {}
 StyledParagraph::~StyledParagraph() = default;
 
 void StyledParagraph::setRuns(std::vector<StyledRun> runs) {
@@ -72,7 +80,7 @@ void StyledParagraph::rebuild() {
     lineHeightFactor_ = runs_.empty() ? std::nullopt : runs_.front().style.height;
     minIntrinsic_.reset();
     maxIntrinsic_.reset();
-    layout_ = std::make_unique<QTextLayout>();
+    layout_ = glyphKeepingLayout();
     size_ = {};
 }
 
@@ -161,7 +169,7 @@ void StyledParagraph::layout(double minWidth, double maxWidth) {
     const bool bounded = maxWidth < kUnbounded;
     const double limit = bounded ? std::max(0.0, maxWidth) : kNoWrapWidth;
     const double wrapWidth = style_.softWrap ? limit : kNoWrapWidth;
-    layout_ = std::make_unique<QTextLayout>();
+    layout_ = glyphKeepingLayout();
     ellipsisOffset_.reset();
     fillLayout(*layout_, text_, int(text_.size()));
     Placement placement = placeLines(*layout_, wrapWidth, style_.maxLines);
@@ -227,7 +235,7 @@ void StyledParagraph::applyEllipsis(double maxWidth, double wrapWidth) {
         --cut;
     }
     ellipsisOffset_ = cut;
-    layout_ = std::make_unique<QTextLayout>();
+    layout_ = glyphKeepingLayout();
     fillLayout(*layout_, text_.left(cut) + kEllipsis, cut);
 }
 

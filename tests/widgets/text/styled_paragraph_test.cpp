@@ -150,9 +150,15 @@ TEST_P(Alignment, PlacesTheLineInTheBox) {
     style.direction = GetParam().direction;
     StyledParagraph paragraph = paragraphOf(QStringLiteral("Hello"), style);
     constexpr double kBox = 300;
-    paragraph.layout(kBox, kBox);
-    const QRectF glyphs = paragraph.textLayout().lineAt(0).naturalTextRect();
-    EXPECT_NEAR(glyphs.left(), (kBox - glyphs.width()) * GetParam().expectedFraction, 0.5);
+    // A box as wide as the room, and one narrower than the room (the line is laid out in the
+    // room, then narrowed to the box).
+    for (const double room : {kBox, 2 * kBox}) {
+        SCOPED_TRACE(room);
+        paragraph.layout(kBox, room);
+        ASSERT_DOUBLE_EQ(paragraph.size().width(), kBox);
+        const QRectF glyphs = paragraph.textLayout().lineAt(0).naturalTextRect();
+        EXPECT_NEAR(glyphs.left(), (kBox - glyphs.width()) * GetParam().expectedFraction, 0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
