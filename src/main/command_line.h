@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "main/screenshot_request.h"
+
 // What the shell makes of its command line. Options never count as positional
 // arguments, so "--help" and "--version" (and any option the packaged program
 // wants for itself) leave the choice of mode alone.
@@ -15,6 +19,10 @@ struct CommandLine {
     bool helpRequested = false;
     bool versionRequested = false;
     QString helpText;
+    // "--screenshot": write one picture of the first page and exit.
+    std::optional<ScreenshotRequest> screenshot;
+    // A malformed option value; the shell reports it and exits.
+    QString error;
 
     bool developerMode() const { return !positional.isEmpty(); }
 };

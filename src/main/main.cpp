@@ -5,12 +5,14 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <memory>
 
 #include "main/bundle_config.h"
 #include "main/command_line.h"
 #include "main/platform/desktop_services.h"
 #include "main/python_host/python_app_run.h"
 #include "main/qml_types.h"
+#include "main/screenshot_capture.h"
 #include "main/startup_controller.h"
 #include "utils/debug_print.h"
 #include "utils/qt_window_manager.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
     if (answeredWithoutWindow(commandLine)) {
         return 0;
     }
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "vanu: %s\n", qPrintable(commandLine.error));
+        return 2;
+    }
     setDebugPrintEnabled(commandLine.debug);
 
     QGuiApplication app(argc, argv);
@@ -67,6 +73,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QtWindowManager windowManager(window);
+    std::unique_ptr<ScreenshotCapture> screenshot;
+    if (commandLine.screenshot) {
+        screenshot = std::make_unique<ScreenshotCapture>(*commandLine.screenshot, *window, startup);
+        screenshot->start();
+    }
     startup.start(windowManager);
 
     const int exitCode = app.exec();

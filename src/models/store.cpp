@@ -18,6 +18,7 @@ bool Store::dispatch(const AppAction& action) {
         lastChange_.clear();
         return false;
     }
+    ++revision_;
     if (effectHandler_) {
         for (const Effect& effect : effects) {
             effectHandler_(effect);

@@ -26,6 +26,8 @@ public:
     explicit Store(AppState initial = AppState());
 
     const AppState& state() const { return state_; }
+    // Counts the dispatches that applied: whoever waits for the state to settle compares it.
+    quint64 revision() const { return revision_; }
 
     // Returns false, with the state unchanged, when the action cannot apply; the failure goes to
     // the warning output and the session goes on.
@@ -48,6 +50,7 @@ private:
     AppState state_;
     EffectHandler effectHandler_;
     ChangedControls lastChange_;
+    quint64 revision_ = 0;
     SubscriptionId nextId_ = 1;
     // Woken by every dispatch.
     std::unordered_map<SubscriptionId, Listener> listeners_;
