@@ -79,7 +79,7 @@ class Gallery:
                         Control("icon", name=section.icon, size=32, color="primary"),
                         Control("text", value=section.title, theme_style="titleMedium"),
                         Control("text", value=section.summary, theme_style="bodySmall"),
-                        spacing=6),
+                        spacing=6, role="content"),
                 col={"xs": 12, "sm": 6, "md": 4}, padding=16, borderRadius=16,
                 bgColor="surfaceVariant", ink=True, onclick=True)
             tile.on("click", lambda event, key=key: self.show("/" + key))

@@ -40,8 +40,8 @@ class EventLog:
                     Control("text", value="Event log", theme_style="titleSmall"),
                     Control("divider"),
                     self._column,
-                    spacing=8),
-            role="content", width=280, padding=12, bgColor="surfaceVariant",
+                    spacing=8, role="content"),
+            width=280, padding=12, bgColor="surfaceVariant",
             borderRadius=12)
 
     def _lines(self):

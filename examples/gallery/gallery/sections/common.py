@@ -9,9 +9,10 @@ def demo(title, *controls, note=None):
     if note:
         heading.append(Control("text", value=note, theme_style="bodySmall"))
     return Control("card",
-                   Control("container", Control("column", *heading, *controls, spacing=12),
-                           padding=16),
-                   role="content", variant="outlined")
+                   Control("container", Control("column", *heading, *controls, spacing=12,
+                                                 role="content"),
+                           padding=16, role="content"),
+                   variant="outlined")
 
 
 def label(text):
@@ -20,5 +21,5 @@ def label(text):
 
 def swatch(color, text, **attrs):
     """A small colored box with a caption, for layout demonstrations."""
-    return Control("container", Control("text", value=text, color="onPrimary"),
+    return Control("container", Control("text", value=text, color="onPrimary", role="content"),
                    bgColor=color, padding=8, borderRadius=6, **attrs)

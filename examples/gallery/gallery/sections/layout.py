@@ -10,7 +10,7 @@ ALIGNMENTS = ["start", "center", "end", "spaceBetween", "spaceAround", "spaceEve
 def build(gallery):
     log = gallery.log
     clickable = log.watch(
-        Control("container", Control("text", value="Click, hover, long-press me"),
+        Control("container", Control("text", value="Click, hover, long-press me", role="content"),
                 padding=20, borderRadius=12, bgColor="primaryContainer", ink=True,
                 onclick=True, onHover=True, onLongPress=True, onTapDown=True),
         "click", "hover", "long_press", "tap_down")
@@ -43,7 +43,7 @@ def build(gallery):
     alignments = [Control("column", label(name),
                           Control("container",
                                   Control("row", *[swatch("primary", str(i)) for i in range(3)],
-                                          alignment=name),
+                                          alignment=name, role="content"),
                                   bgColor="surfaceVariant", padding=4, borderRadius=6),
                           spacing=4)
                   for name in ALIGNMENTS]
@@ -59,7 +59,7 @@ def build(gallery):
                             borderRadius=12),
                     swatch("primary", "top left", left=8, top=8),
                     swatch("tertiary", "bottom right", right=8, bottom=8),
-                    Control("container", Control("text", value="centred"), left=90, top=55),
+                    Control("container", Control("text", value="centred", role="content"), left=90, top=55),
                     width=260, height=140)
 
     responsive = Control("responsiverow",
@@ -69,9 +69,9 @@ def build(gallery):
                          spacing=8, runSpacing=8)
 
     card_row = Control("row", *[
-        Control("card", Control("container", Control("text", value=variant),
+        Control("card", Control("container", Control("text", value=variant, role="content"),
                                 padding=24, role="content"),
-                role="content", variant=variant)
+                variant=variant)
         for variant in ("elevated", "filled", "outlined")], spacing=12, wrap=True)
 
     return [

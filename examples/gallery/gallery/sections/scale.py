@@ -21,7 +21,7 @@ def build(gallery):
     for r in range(ROWS):
         row_cells = []
         for c in range(CELLS):
-            text = Control("text", value=f"{r * CELLS + c}")
+            text = Control("text", value=f"{r * CELLS + c}", role="content")
             cells.append(text)
             row_cells.append(Control("container", text, width=90, padding=4,
                                      bgColor="surfaceVariant", borderRadius=4))

@@ -46,7 +46,8 @@ def build(gallery):
         "selection_change")
 
     aligned = Control("column", *[
-        Control("container", Control("text", value=f"textAlign {align}", textAlign=align),
+        Control("container", Control("text", value=f"textAlign {align}", textAlign=align,
+                                      role="content"),
                 bgColor="surfaceVariant", padding=6, width=360)
         for align in ("left", "center", "right")], spacing=6)
 
