@@ -55,6 +55,10 @@ void VanuApp::setAppStartupScreenMessage(const QString& message) {
     emit settingsChanged();
 }
 
+void VanuApp::setNested(Nested nested) {
+    nested_ = std::move(nested);
+}
+
 bool VanuApp::isLoading() const {
     return !services_ || services_->store().state().isLoading;
 }
@@ -73,7 +77,9 @@ void VanuApp::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemSceneChange) {
         if (data.window != servicesWindow_) {
             dropServices();
-            windowManager_ = data.window ? std::make_unique<QtWindowManager>(data.window) : nullptr;
+            // The enclosing page governs the window of a nested app.
+            windowManager_ =
+                data.window && !nested_ ? std::make_unique<QtWindowManager>(data.window) : nullptr;
         }
         if (isComponentComplete()) {
             createServices();
@@ -99,6 +105,15 @@ void VanuApp::createServices() {
     settings.assetsDir = assetsDir_;
     settings.showAppStartupScreen = showAppStartupScreen_;
     settings.appStartupScreenMessage = appStartupScreenMessage_;
+    if (nested_) {
+        settings.controlId = nested_->controlId;
+        settings.enclosingBackend = nested_->enclosingBackend;
+        settings.errorsHandler = nested_->errorsHandler;
+        settings.reconnectIntervalMs = nested_->reconnectIntervalMs;
+        settings.reconnectTimeoutMs = nested_->reconnectTimeoutMs;
+        settings.factories = nested_->factories;
+        settings.appContext = nested_->appContext;
+    }
     VanuAppServices::Platform platform;
     platform.windowManager = windowManager_.get();
     platform.pageServices = pageServices;

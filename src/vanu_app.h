@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QQuickItem>
-
 #include <memory>
+#include <optional>
+
+#include "controls/core/control_environment.h"
 
 class ControlHost;
+class VanuAppErrorsHandler;
+class VanuControlBackend;
 class PageMedia;
 class QQuickWindow;
 class QtWindowManager;
@@ -38,6 +42,20 @@ public:
     QString appStartupScreenMessage() const { return appStartupScreenMessage_; }
     void setAppStartupScreenMessage(const QString& message);
 
+    // An application shown by a "vanuapp" control of another one. It leaves the window to the
+    // enclosing page and sends its errors as that control's "error" event.
+    struct Nested {
+        QString controlId;
+        VanuControlBackend* enclosingBackend = nullptr;
+        VanuAppErrorsHandler* errorsHandler = nullptr;
+        std::optional<int> reconnectIntervalMs;
+        std::optional<int> reconnectTimeoutMs;
+        std::vector<ExtensionFactory> factories;
+        VanuAppContext appContext;
+    };
+    // Set before the page URL; later changes apply with the next session.
+    void setNested(Nested nested);
+
     bool isLoading() const;
     QString error() const;
 
@@ -64,6 +82,7 @@ private:
     QString assetsDir_;
     bool showAppStartupScreen_ = false;
     QString appStartupScreenMessage_;
+    std::optional<Nested> nested_;
     std::unique_ptr<QtWindowManager> windowManager_;
     std::unique_ptr<VanuAppServices> services_;
     std::unique_ptr<PageMedia> pageMedia_;

@@ -57,13 +57,18 @@ VanuAppServices::VanuAppServices(Settings settings, Platform platform, VanuAppSe
     // A nested app shows inside its parent's window, which its parent's page governs.
     controls_->windowManager = parent == nullptr ? platform_.windowManager : nullptr;
 
+    controls_->factories = settings_.factories;
+    controls_->appContext = settings_.appContext;
+
     if (VanuAppErrorsHandler* handler = settings_.errorsHandler) {
-        if (settings_.controlId && parent_) {
-            connect(handler, &VanuAppErrorsHandler::changed, this, [this, handler] {
-                parent_->server().sendPageEvent(*settings_.controlId, QStringLiteral("error"),
-                                                handler->error());
+        VanuControlBackend* enclosing =
+            parent_ != nullptr ? &parent_->backend() : settings_.enclosingBackend;
+        if (settings_.controlId && enclosing != nullptr) {
+            connect(handler, &VanuAppErrorsHandler::changed, this, [this, handler, enclosing] {
+                enclosing->triggerControlEvent(*settings_.controlId, QStringLiteral("error"),
+                                               handler->error());
             });
-        } else {
+        } else if (!settings_.controlId) {
             connect(handler, &VanuAppErrorsHandler::changed, this, [this, handler] {
                 if (store_.state().isRegistered) {
                     server_->sendPageEvent(QStringLiteral("page"), QStringLiteral("error"),

@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 #include <optional>
 
+#include "controls/core/control_environment.h"
 #include "models/store.h"
 #include "page_methods.h"
 #include "utils/scheduler.h"
@@ -32,13 +32,19 @@ public:
         VanuAppErrorsHandler* errorsHandler = nullptr;
         std::optional<int> reconnectIntervalMs;
         std::optional<int> reconnectTimeoutMs;
+        // A nested application shown by a control: the session its errors go through, when
+        // there is no enclosing `VanuAppServices` to take it from.
+        VanuControlBackend* enclosingBackend = nullptr;
+        // Handed on to the application's controls.
+        std::vector<ExtensionFactory> factories;
+        VanuAppContext appContext;
     };
 
     struct Platform {
         WindowManager* windowManager = nullptr;
         std::shared_ptr<PageMethods::Services> pageServices;  // storage, URLs
-        Scheduler* scheduler = nullptr;                      // none: real timers
-        VanuServer::ProtocolFactory protocolFactory;         // none: by the address
+        Scheduler* scheduler = nullptr;                       // none: real timers
+        VanuServer::ProtocolFactory protocolFactory;          // none: by the address
     };
 
     VanuAppServices(Settings settings, Platform platform, VanuAppServices* parent = nullptr);

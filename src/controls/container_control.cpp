@@ -1,20 +1,22 @@
 #include "controls/container_control.h"
 
+#include "controls/common/color_filter_layer.h"
 #include "controls/common/decoration_item.h"
 #include "controls/common/event_data.h"
 #include "controls/common/implicit_animator.h"
 #include "controls/common/ink_item.h"
+#include "controls/common/shape_clip_item.h"
 #include "controls/container_item.h"
 #include "controls/container_look.h"
 #include "models/view_models.h"
-#include "utils/insets_margins.h"
 #include "utils/animation.h"
 #include "utils/asset_source.h"
 #include "utils/colors.h"
 #include "utils/decoration.h"
-#include "utils/theme/theme_scope.h"
 #include "utils/enumerations.h"
 #include "utils/geometry.h"
+#include "utils/insets_margins.h"
+#include "utils/theme/theme_scope.h"
 #include "utils/url_launcher.h"
 #include "vanu_control_backend.h"
 
@@ -55,11 +57,11 @@ ItemNode ContainerControl::build(const ControlBuild& build) {
         parseGradient(&theme, control, QStringLiteral("gradient")),
         parseDecorationImage(&theme, control, &page),
         parseBoxShape(control.attrString(QStringLiteral("shape")), BoxShape::rectangle));
-    look.foreground = parseBoxDecoration(&theme, control, QStringLiteral("foregroundDecoration"), &page);
+    look.foreground =
+        parseBoxDecoration(&theme, control, QStringLiteral("foregroundDecoration"), &page);
 
     const Clip clip = *parseClip(control.attrString(QStringLiteral("clipBehavior")),
                                  radius ? Clip::antiAlias : Clip::none_);
-    box_->setClip(clip != Clip::none_);
 
     if (!look_) {
         look_ = std::make_unique<AnimatedValue<ContainerLook>>(
@@ -79,11 +81,12 @@ ItemNode ContainerControl::build(const ControlBuild& build) {
     animator.setOnEnd(std::move(onEnd));
     look_->setTarget(look);
 
-    const bool interactive = control.attrBool(QStringLiteral("onclick"), false).value_or(false) ||
-                             !control.attrString(QStringLiteral("url")).value_or("").isEmpty() ||
-                             control.attrBool(QStringLiteral("onLongPress"), false).value_or(false) ||
-                             control.attrBool(QStringLiteral("onHover"), false).value_or(false) ||
-                             control.attrBool(QStringLiteral("onTapDown"), false).value_or(false);
+    const bool interactive =
+        control.attrBool(QStringLiteral("onclick"), false).value_or(false) ||
+        !control.attrString(QStringLiteral("url")).value_or("").isEmpty() ||
+        control.attrBool(QStringLiteral("onLongPress"), false).value_or(false) ||
+        control.attrBool(QStringLiteral("onHover"), false).value_or(false) ||
+        control.attrBool(QStringLiteral("onTapDown"), false).value_or(false);
     const bool inkForm = interactive &&
                          control.attrBool(QStringLiteral("ink"), false).value_or(false) &&
                          !build.disabled();
@@ -92,7 +95,8 @@ ItemNode ContainerControl::build(const ControlBuild& build) {
             ink_ = std::make_unique<InkItem>();
         }
         const ThemeData& data = theme.theme();
-        const std::optional<QColor> inkColor = parseColor(&theme, control.attrString(QStringLiteral("inkColor")));
+        const std::optional<QColor> inkColor =
+            parseColor(&theme, control.attrString(QStringLiteral("inkColor")));
         ink_->setColors({inkColor.value_or(data.color(ThemeColor::splash)),
                          data.color(ThemeColor::hover), data.color(ThemeColor::focus),
                          data.color(ThemeColor::highlight)});
@@ -101,13 +105,45 @@ ItemNode ContainerControl::build(const ControlBuild& build) {
         ink_.reset();
     }
     setEvents(build, inkForm);
-    box_->setEnabled(!control.attrBool(QStringLiteral("ignoreInteractions"), false).value_or(false));
+    box_->setEnabled(
+        !control.attrBool(QStringLiteral("ignoreInteractions"), false).value_or(false));
 
-    const ItemNode own = ItemNode::of(box_.get());
-    content_.updateSingle(build.env, own, build.namedChild(QStringLiteral("content")),
-                          build.childInputs());
+    content_.updateSingle(build.env, contentParent(clip != Clip::none_),
+                          build.namedChild(QStringLiteral("content")), build.childInputs());
     placeLayers();
-    return wrappers_.constrained(build, own);
+    return wrappers_.constrained(build, filtered(build, ItemNode::of(box_.get())));
+}
+
+// "colorFilter": the whole box, margin included, seen through the filter.
+ItemNode ContainerControl::filtered(const ControlBuild& build, ItemNode box) {
+    const std::optional<ColorFilter> filter = parseColorFilter(build.control(), &build.theme);
+    if (!filter) {
+        colorFilter_.reset();
+        return box;
+    }
+    if (!colorFilter_) {
+        colorFilter_ = std::make_unique<ColorFilterLayer>();
+    }
+    colorFilter_->setFilter(*filter);
+    const ItemNode layer = ItemNode::of(colorFilter_.get());
+    setItemChildren(layer, {box});
+    return layer;
+}
+
+// The content clips to the decorated shape (rounded corners, a circle), not to the margin.
+ItemNode ContainerControl::contentParent(bool clipped) {
+    if (clipped && !clip_) {
+        clip_ = std::make_unique<ShapeClipItem>(box_.get());
+    }
+    QQuickItem* parent = clipped ? static_cast<QQuickItem*>(clip_.get()) : box_.get();
+    for (const ItemNode& root : content_.roots()) {
+        root.item->setParentItem(parent);
+    }
+    if (!clipped) {
+        clip_.reset();
+    }
+    box_->setContentClip(clip_.get(), look_ ? look_->value().background : std::nullopt);
+    return {parent, box_.get()};
 }
 
 void ContainerControl::setLook(const ContainerLook& look) {
@@ -119,6 +155,9 @@ void ContainerControl::setLook(const ContainerLook& look) {
         background_->setDecoration(look.background);
     } else {
         background_.reset();
+    }
+    if (clip_) {
+        box_->setContentClip(clip_.get(), look.background);
     }
     if (look.foreground) {
         if (!foreground_) {
@@ -134,10 +173,12 @@ void ContainerControl::setLook(const ContainerLook& look) {
 // Background, ink, content, foreground: bottom to top, all over the decorated area.
 void ContainerControl::placeLayers() {
     std::vector<QQuickItem*> area;
-    QQuickItem* content = content_.size() > 0 ? content_.roots().front().item : nullptr;
+    QQuickItem* content = clip_                 ? clip_.get()
+                          : content_.size() > 0 ? content_.roots().front().item
+                                                : nullptr;
     QQuickItem* below = nullptr;
-    for (QQuickItem* layer : {static_cast<QQuickItem*>(background_.get()),
-                              static_cast<QQuickItem*>(ink_.get())}) {
+    for (QQuickItem* layer :
+         {static_cast<QQuickItem*>(background_.get()), static_cast<QQuickItem*>(ink_.get())}) {
         if (layer == nullptr) {
             continue;
         }
@@ -188,16 +229,20 @@ void ContainerControl::setEvents(const ControlBuild& build, bool inkForm) {
     }
     if (onTapDown) {
         callbacks.onTapDown = [=](QPointF local, QPointF scene) {
-            backend->triggerControlEvent(id, QStringLiteral("tap_down"), tapEventData(local, scene));
+            backend->triggerControlEvent(id, QStringLiteral("tap_down"),
+                                         tapEventData(local, scene));
         };
     }
     if (onLongPress) {
-        callbacks.onLongPress = [=] { backend->triggerControlEvent(id, QStringLiteral("long_press")); };
+        callbacks.onLongPress = [=] {
+            backend->triggerControlEvent(id, QStringLiteral("long_press"));
+        };
     }
     if (onHover) {
         callbacks.onHover = [=](bool entered) {
-            backend->triggerControlEvent(id, QStringLiteral("hover"),
-                                         entered ? QStringLiteral("true") : QStringLiteral("false"));
+            backend->triggerControlEvent(
+                id, QStringLiteral("hover"),
+                entered ? QStringLiteral("true") : QStringLiteral("false"));
         };
     }
     callbacks.clickCursor = onClick || onTapDown || !url.isEmpty();

@@ -9,6 +9,8 @@
 class ContainerItem;
 class DecorationItem;
 class InkItem;
+class ShapeClipItem;
+class ColorFilterLayer;
 template <typename T>
 class AnimatedValue;
 struct ContainerLook;
@@ -25,13 +27,18 @@ private:
     void setEvents(const ControlBuild& build, bool inkForm);
     void setLook(const ContainerLook& look);
     void placeLayers();
+    ItemNode contentParent(bool clipped);
+    ItemNode filtered(const ControlBuild& build, ItemNode box);
 
     std::unique_ptr<ContainerItem> box_;
     std::unique_ptr<DecorationItem> background_;
     std::unique_ptr<InkItem> ink_;
     std::unique_ptr<DecorationItem> foreground_;
+    // Holds the content while it is clipped to the decorated shape.
+    std::unique_ptr<ShapeClipItem> clip_;
     // Size, spacing, alignment and decorations, animated to each new value when "animate" is set.
     std::unique_ptr<AnimatedValue<ContainerLook>> look_;
+    std::unique_ptr<ColorFilterLayer> colorFilter_;
     ChildSlots content_;
     CommonWrappers wrappers_;
 };

@@ -2,7 +2,9 @@
 
 #include <QPointer>
 
+#include "controls/common/decoration_shape.h"
 #include "controls/common/pressable_item.h"
+#include "controls/common/shape_clip_item.h"
 #include "layout/container_box.h"
 
 // The item of a container: its box layout and its pointer events. The decorations behind and
@@ -14,6 +16,12 @@ public:
     // Items that follow the decorated area; none clears.
     void setAreaItems(std::vector<QQuickItem*> items) {
         areaItems_ = std::move(items);
+        placeAreaItems();
+    }
+    // The clip over the content, shaped as `shape` over the decorated area; none clears.
+    void setContentClip(ShapeClipItem* clip, const std::optional<BoxDecoration>& shape) {
+        contentClip_ = clip;
+        clipShape_ = shape;
         placeAreaItems();
     }
 
@@ -30,7 +38,14 @@ private:
             item->setPosition(area.topLeft());
             item->setSize(area.size());
         }
+        if (contentClip_ != nullptr) {
+            contentClip_->setSize(QQuickItem::size());
+            contentClip_->setOutline(clipShape_ ? decorationOutline(*clipShape_, area)
+                                                : BoxOutline{area, {}});
+        }
     }
 
     std::vector<QQuickItem*> areaItems_;
+    ShapeClipItem* contentClip_ = nullptr;
+    std::optional<BoxDecoration> clipShape_;
 };

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <string_view>
 
+#include "controls/card_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
 #include "controls/cupertino_activity_indicator_control.h"
@@ -18,6 +19,7 @@
 #include "controls/stack_control.h"
 #include "controls/text_control.h"
 #include "controls/transparent_pointer_control.h"
+#include "controls/vanu_app_control.h"
 #include "controls/vertical_divider_control.h"
 
 namespace {
@@ -42,7 +44,7 @@ constexpr Entry kDispatch[] = {
     {"icon", nullptr},
     {"filepicker", nullptr},
     {"markdown", nullptr},
-    {"vanuapp", nullptr},
+    {"vanuapp", &make<VanuAppControl>},
     {"image", nullptr},
     {"divider", &make<DividerControl>},
     {"selectionarea", nullptr},
@@ -85,7 +87,7 @@ constexpr Entry kDispatch[] = {
     {"cupertinobottomsheet", nullptr},
     {"draggable", nullptr},
     {"dragtarget", nullptr},
-    {"card", nullptr},
+    {"card", &make<CardControl>},
     {"safearea", &make<SafeAreaControl>},
     {"datatable", nullptr},
     {"transparentpointer", &make<TransparentPointerControl>},

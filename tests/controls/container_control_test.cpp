@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "control_fixture.h"
+#include "family_test_support.h"
 #include "utils/debug_print.h"
 #include "utils/url_launcher.h"
 
@@ -197,4 +198,62 @@ TEST(ContainerControl, RotationAnimatesTowardsHalfATurn) {
     }
     EXPECT_NEAR(topLeft.x(), 100, 0.5);
     EXPECT_NEAR(topLeft.y(), 20, 0.5);
+}
+
+TEST(ContainerControl, ContentClipsToTheRoundedOrCircularShape) {
+    struct Case {
+        const char* attrs;
+        bool cornerCut;
+    };
+    const Case cases[] = {
+        // Rounded corners clip by default; "none" turns it off.
+        {R"("borderradius":"20")", true},
+        {R"("borderradius":"20","clipbehavior":"none")", false},
+        // A circle clips to the circle.
+        {R"("shape":"circle","clipbehavior":"hardEdge")", true},
+        // Without a radius nothing is clipped by default.
+        {R"("bgcolor":"#0000ff")", false},
+    };
+    for (const Case& c : cases) {
+        MountedTree tree(page(QStringLiteral(R"(
+            {"i":"root","p":"page","t":"stack","c":["box"]},
+            {"i":"box","p":"root","t":"container","c":["fill"],"margin":"20","width":"100",
+             "height":"100",%1},
+            {"i":"fill","p":"box","t":"container","n":"content","bgcolor":"#00ff00"})")
+                                    .arg(QString::fromUtf8(c.attrs))),
+                         "root", {300, 200});
+        const QImage image = saveScreenshot(tree.window, "container-clip");
+        EXPECT_EQ(image.pixelColor(70, 70), QColor(Qt::green)) << c.attrs;
+        EXPECT_EQ(image.pixelColor(21, 21) != QColor(Qt::green), c.cornerCut) << c.attrs;
+        // Nothing reaches into the margin.
+        EXPECT_NE(image.pixelColor(10, 70), QColor(Qt::green)) << c.attrs;
+    }
+}
+
+TEST(ContainerControl, ColorFilterBlendsItsColorOverTheBox) {
+    struct Case {
+        const char* background;
+        const char* filter;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"#ffffff", R"({\"color\":\"#ff0000\",\"blend_mode\":\"modulate\"})", Qt::red},
+        {"#00ff00", R"({\"color\":\"#ff0000\",\"blend_mode\":\"modulate\"})", Qt::black},
+        {"#00ff00", R"({\"color\":\"#0000ff\",\"blend_mode\":\"srcOver\"})", Qt::blue},
+        {"#00ff00", R"({\"color\":\"#ff0000\",\"blend_mode\":\"screen\"})", Qt::yellow},
+        {"#00ff00", R"({\"color\":\"#ff0000\",\"blend_mode\":\"dst\"})", Qt::green},
+        // Without a blend mode there is no filter.
+        {"#00ff00", R"({\"color\":\"#ff0000\"})", Qt::green},
+    };
+    for (const Case& c : cases) {
+        MountedTree tree(page(QStringLiteral(R"(
+            {"i":"root","p":"page","t":"stack","c":["box"]},
+            {"i":"box","p":"root","t":"container","width":"100","height":"100","bgcolor":"%1",
+             "colorfilter":"%2"})")
+                                  .arg(QString::fromUtf8(c.background), QString::fromUtf8(c.filter))),
+                         "root", {300, 200});
+        EXPECT_EQ(tree.rect("box"), QRectF(0, 0, 100, 100)) << c.filter;
+        const QImage image = saveScreenshot(tree.window, "container-color-filter");
+        EXPECT_EQ(image.pixelColor(50, 50), c.expected) << c.background << " " << c.filter;
+    }
 }

@@ -1,15 +1,20 @@
 #include "controls/common/common_wrappers.h"
 
 #include "controls/common/animated_size_item.h"
+#include "controls/common/badge_layer.h"
 #include "controls/common/implicit_animator.h"
 #include "controls/common/proxy_item.h"
+#include "controls/common/tooltip_defaults.h"
 #include "controls/common/transform_layer.h"
 #include "controls/error_control.h"
 #include "controls/error_item.h"
 #include "layout/aspect_ratio_box.h"
 #include "layout/constrained_box.h"
-#include "utils/geometry.h"
 #include "utils/animation.h"
+#include "utils/badge_value.h"
+#include "utils/geometry.h"
+#include "utils/theme/theme_scope.h"
+#include "utils/tooltip_value.h"
 #include "utils/transform_values.h"
 #include "vanu_control_backend.h"
 
@@ -69,7 +74,7 @@ PositionedParentData lerpEdges(const PositionedParentData& a, const PositionedPa
         }
         return t < 1 ? from : to;
     };
-    return {edge(a.left, b.left), edge(a.top, b.top), edge(a.right, b.right),
+    return {edge(a.left, b.left),     edge(a.top, b.top),     edge(a.right, b.right),
             edge(a.bottom, b.bottom), edge(a.width, b.width), edge(a.height, b.height)};
 }
 
@@ -86,9 +91,12 @@ CommonWrappers::~CommonWrappers() = default;
 ItemNode CommonWrappers::constrained(const ControlBuild& build, ItemNode own) {
     const Control& control = build.control();
     ItemNode item = opacity(build, own);
+    item = tooltip(build, item);
     item = sized(build, item);
     item = transformed(build, item);
     item = aspectRatio(control, item);
+    // Positions are parent data of the outermost layer, so the badge goes inside them.
+    item = badge(build, item);
     item = positioned(build, item);
     expandable(build, item);
     return item;
@@ -96,6 +104,7 @@ ItemNode CommonWrappers::constrained(const ControlBuild& build, ItemNode own) {
 
 ItemNode CommonWrappers::base(const ControlBuild& build, ItemNode own) {
     ItemNode item = opacity(build, own);
+    item = tooltip(build, item);
     expandable(build, item);
     return item;
 }
@@ -117,13 +126,33 @@ ItemNode CommonWrappers::opacity(const ControlBuild& build, ItemNode child) {
     return item;
 }
 
+ItemNode CommonWrappers::tooltip(const ControlBuild& build, ItemNode child) {
+    const std::optional<TooltipValue> value =
+        parseTooltip(&build.theme, build.control(), build.theme.isDark());
+    const ItemNode item = wrapIf(value.has_value(), tooltip_, child);
+    if (value) {
+        const auto [look, timing] = resolveTooltip(*value, build.theme);
+        tooltip_->setTooltip(look, timing);
+    }
+    return item;
+}
+
+ItemNode CommonWrappers::badge(const ControlBuild& build, ItemNode child) {
+    const std::optional<BadgeValue> value = parseBadge(&build.theme, build.control());
+    const ItemNode item = wrapIf(value.has_value(), badge_, child);
+    if (value) {
+        badge_->setLook(resolveBadge(*value, build.theme, build.direction()));
+    }
+    return item;
+}
+
 ItemNode CommonWrappers::sized(const ControlBuild& build, ItemNode child) {
     const Control& control = build.control();
     const std::optional<double> width = control.attrDouble(QStringLiteral("width"));
     const std::optional<double> height = control.attrDouble(QStringLiteral("height"));
     // A container and an image size themselves.
-    const bool ownSize = control.type() == QStringLiteral("container") ||
-                         control.type() == QStringLiteral("image");
+    const bool ownSize =
+        control.type() == QStringLiteral("container") || control.type() == QStringLiteral("image");
     const bool needed = !ownSize && (width || height);
     ItemNode item = wrapIf(needed, sized_, child);
     if (needed) {
@@ -212,7 +241,8 @@ ItemNode CommonWrappers::positioned(const ControlBuild& build, ItemNode child) {
     data.right = control.attrDouble(kRight);
     data.bottom = control.attrDouble(kBottom);
     const QString parentType = build.inputs.parentType();
-    const bool inStack = parentType == QStringLiteral("stack") || parentType == QStringLiteral("page");
+    const bool inStack =
+        parentType == QStringLiteral("stack") || parentType == QStringLiteral("page");
     const std::optional<ImplicitAnimationDetails> animation =
         parseAnimation(control, QStringLiteral("animatePosition"));
     if (animation) {

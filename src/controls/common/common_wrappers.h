@@ -6,6 +6,8 @@
 
 class ErrorItem;
 class ProxyItem;
+class TooltipLayer;
+class BadgeLayer;
 class TransformLayer;
 template <typename Node>
 class LayoutItem;
@@ -35,6 +37,8 @@ public:
 
 private:
     ItemNode opacity(const ControlBuild& build, ItemNode child);
+    ItemNode tooltip(const ControlBuild& build, ItemNode child);
+    ItemNode badge(const ControlBuild& build, ItemNode child);
     ItemNode sized(const ControlBuild& build, ItemNode child);
     ItemNode transformed(const ControlBuild& build, ItemNode child);
     ItemNode aspectRatio(const Control& control, ItemNode child);
@@ -42,6 +46,8 @@ private:
     void expandable(const ControlBuild& build, ItemNode outer);
 
     std::unique_ptr<ProxyItem> opacity_;
+    std::unique_ptr<TooltipLayer> tooltip_;
+    std::unique_ptr<BadgeLayer> badge_;
     std::unique_ptr<LayoutItem<ConstrainedBox>> sized_;
     std::unique_ptr<TransformLayer> transform_;
     std::unique_ptr<LayoutItem<AspectRatioBox>> aspectRatio_;

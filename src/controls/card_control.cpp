@@ -1,0 +1,132 @@
+#include "controls/card_control.h"
+
+#include "controls/card_item.h"
+#include "controls/common/material_elevation.h"
+#include "controls/common/themed_value.h"
+#include "utils/colors.h"
+#include "utils/insets_margins.h"
+#include "utils/theme/theme_scope.h"
+
+namespace {
+
+// Material 3 card defaults.
+constexpr double kRadius = 12;
+constexpr double kMaterial2Radius = 4;
+constexpr double kMargin = 4;
+constexpr double kElevatedElevation = 1;
+constexpr double kOutlineWidth = 1;
+
+struct VariantDefaults {
+    QColor color;
+    double elevation = 0;
+    std::optional<BorderSide> outline;
+};
+
+VariantDefaults variantDefaults(CardVariant variant, const ThemeData& theme) {
+    if (!theme.useMaterial3) {
+        return {theme.color(ThemeColor::card), kElevatedElevation, std::nullopt};
+    }
+    const ColorScheme& scheme = theme.colorScheme;
+    switch (variant) {
+        case CardVariant::filled:
+            return {scheme.color(ColorRole::surfaceContainerHighest), 0, std::nullopt};
+        case CardVariant::outlined:
+            return {scheme.color(ColorRole::surface), 0,
+                    BorderSide{scheme.color(ColorRole::outlineVariant), kOutlineWidth}};
+        case CardVariant::elevated:
+            break;
+    }
+    return {scheme.color(ColorRole::surfaceContainerLow), kElevatedElevation, std::nullopt};
+}
+
+// The corners of a card shape; a stadium's are as round as the card allows.
+void applyShape(BoxDecoration& decoration, const OutlinedBorder& shape) {
+    constexpr double kRound = 1e6;  // scaled down to half the shorter side
+    switch (shape.kind) {
+        case OutlinedShapeKind::circle:
+            decoration.shape = BoxShape::circle;
+            decoration.borderRadius.reset();
+            return;
+        case OutlinedShapeKind::stadium:
+            decoration.borderRadius = BorderRadius{kRound, kRound, kRound, kRound};
+            return;
+        default:
+            decoration.borderRadius = shape.radius;
+    }
+}
+
+}  // namespace
+
+CardControl::CardControl() : card_(std::make_unique<CardItem>()) {}
+
+CardControl::~CardControl() = default;
+
+ItemNode CardControl::build(const ControlBuild& build) {
+    logBuild("Card", build.id());
+    const Control& control = build.control();
+    const ThemeScope& scope = build.theme;
+    const ThemeData& theme = scope.theme();
+    const ComponentTheme& cardTheme = theme.component(ComponentThemeKind::card);
+    const CardVariant variant = parseCardVariant(control.attrString(QStringLiteral("variant")));
+    const VariantDefaults defaults = variantDefaults(variant, theme);
+
+    const QColor color =
+        ownOrThemed(parseColor(&scope, control.attrString(QStringLiteral("color"))), cardTheme,
+                    "color")
+            .value_or(defaults.color);
+    const QColor shadowColor =
+        ownOrThemed(parseColor(&scope, control.attrString(QStringLiteral("shadowColor"))),
+                    cardTheme, "shadow_color")
+            .value_or(scope.roleColor(ColorRole::shadow));
+    // Material 3 cards have no tint unless one is asked for.
+    const std::optional<QColor> tint = ownOrThemed<QColor>(
+        parseColor(&scope, control.attrString(QStringLiteral("surfaceTintColor"))), cardTheme,
+        "surface_tint_color");
+    const double elevation = std::max(
+        0.0, ownOrThemed(control.attrDouble(QStringLiteral("elevation")), cardTheme, "elevation")
+                 .value_or(defaults.elevation));
+    const OutlinedBorder shape =
+        ownOrThemed<OutlinedBorder>(parseOutlinedBorder(control, QStringLiteral("shape")),
+                                    cardTheme, "shape")
+            .value_or(OutlinedBorder{OutlinedShapeKind::roundedRectangle,
+                                     theme.useMaterial3
+                                         ? BorderRadius{kRadius, kRadius, kRadius, kRadius}
+                                         : BorderRadius{kMaterial2Radius, kMaterial2Radius,
+                                                        kMaterial2Radius, kMaterial2Radius}});
+    const EdgeInsets margin =
+        ownOrThemed<EdgeInsets>(parseEdgeInsets(control, QStringLiteral("margin")), cardTheme,
+                                "margin")
+            .value_or(EdgeInsets{kMargin, kMargin, kMargin, kMargin});
+    const Clip clip =
+        ownOrThemed<Clip>(
+            parseClip(control.attrString(QStringLiteral("clipBehavior")), std::nullopt), cardTheme,
+            "clip_behavior")
+            .value_or(Clip::none_);
+    // Accessibility grouping has no carrier here: every card's content is one group already.
+    const bool outlineInFront =
+        control.attrBool(QStringLiteral("showBorderOnForeground"), true).value_or(true);
+
+    CardLook look;
+    applyShape(look.surface, shape);
+    look.surface.color = tintedSurface(color, tint, elevation);
+    look.surface.shadows = elevationShadows(elevation, shadowColor);
+    if (defaults.outline) {
+        BoxDecoration outline;
+        applyShape(outline, shape);
+        outline.border =
+            Border{defaults.outline, defaults.outline, defaults.outline, defaults.outline};
+        if (outlineInFront) {
+            look.foreground = outline;
+        } else {
+            look.surface.border = outline.border;
+        }
+    }
+    look.clip = clip != Clip::none_;
+    card_->setPadding(toMargins(margin));
+    card_->setLook(look);
+
+    const ItemNode own{card_->contentParent(), card_.get()};
+    content_.updateSingle(build.env, own, build.namedChild(QStringLiteral("content")),
+                          build.childInputs());
+    return wrappers_.constrained(build, ItemNode::of(card_.get()));
+}
