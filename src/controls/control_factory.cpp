@@ -7,6 +7,7 @@
 #include "controls/column_control.h"
 #include "controls/container_control.h"
 #include "controls/cupertino_activity_indicator_control.h"
+#include "controls/cupertino_text_field_control.h"
 #include "controls/divider_control.h"
 #include "controls/error_control.h"
 #include "controls/placeholder_control.h"
@@ -18,6 +19,7 @@
 #include "controls/safe_area_control.h"
 #include "controls/stack_control.h"
 #include "controls/text_control.h"
+#include "controls/text_field_control.h"
 #include "controls/transparent_pointer_control.h"
 #include "controls/vanu_app_control.h"
 #include "controls/vertical_divider_control.h"
@@ -108,8 +110,8 @@ constexpr Entry kDispatch[] = {
     {"reorderabledraggable", nullptr},
     {"gridview", nullptr},
     {"autocomplete", nullptr},
-    {"textfield", nullptr},
-    {"cupertinotextfield", nullptr},
+    {"textfield", &make<TextFieldControl>},
+    {"cupertinotextfield", &make<CupertinoTextFieldControl>},
     {"searchbar", nullptr},
     {"checkbox", nullptr},
     {"cupertinocheckbox", nullptr},

@@ -1,0 +1,49 @@
+#include "controls/text_field/field_parts.h"
+
+#include "utils/text_style_merge.h"
+#include "utils/theme/theme_scope.h"
+#include "widgets/icon_item.h"
+#include "widgets/text/text_layout_item.h"
+
+TextStyle partStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
+                    const std::optional<TextStyle>& own) {
+    TextStyle style = theme.textStyle(role).value_or(TextStyle{});
+    style.color = color;
+    return own ? mergeTextStyle(style, *own) : style;
+}
+
+ItemNode textPart(std::unique_ptr<TextLayoutItem>& item, const std::optional<QString>& text,
+                  const TextStyle& style) {
+    if (!text || text->isEmpty()) {
+        item.reset();
+        return {};
+    }
+    if (!item) {
+        item = std::make_unique<TextLayoutItem>();
+    }
+    item->setText(*text, style);
+    return ItemNode::of(item.get());
+}
+
+ItemNode iconPart(std::unique_ptr<IconItem>& item, const std::optional<IconGlyph>& glyph,
+                  const QColor& color) {
+    if (!glyph) {
+        item.reset();
+        return {};
+    }
+    if (!item) {
+        item = std::make_unique<IconItem>();
+    }
+    item->setGlyph(glyph);
+    item->setColor(color);
+    return ItemNode::of(item.get());
+}
+
+std::optional<QString> childId(const std::optional<Control>& child) {
+    return child ? std::optional<QString>(child->id()) : std::nullopt;
+}
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(float(color.alphaF() * opacity));
+    return color;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <memory>
+#include <optional>
+
+#include "controls/core/layout_item.h"
+#include "models/control.h"
+#include "utils/icons.h"
+#include "utils/text_style.h"
+
+class IconItem;
+class TextLayoutItem;
+class ThemeScope;
+
+// The theme's text style of `role` in `color`, with the attribute's own style over it.
+TextStyle partStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
+                    const std::optional<TextStyle>& own);
+
+// A text part: made when there is text, dropped when there is none.
+ItemNode textPart(std::unique_ptr<TextLayoutItem>& item, const std::optional<QString>& text,
+                  const TextStyle& style);
+
+// An icon part: made when there is a glyph, dropped when there is none.
+ItemNode iconPart(std::unique_ptr<IconItem>& item, const std::optional<IconGlyph>& glyph,
+                  const QColor& color);
+
+std::optional<QString> childId(const std::optional<Control>& child);
+
+QColor withOpacity(QColor color, double opacity);
