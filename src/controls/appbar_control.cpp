@@ -1,39 +1,20 @@
 #include "controls/appbar_control.h"
 
 #include "controls/appbar_layout.h"
-#include "controls/common/back_button_item.h"
 #include "controls/common/filled_item.h"
+#include "controls/core/named_children.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "utils/colors.h"
+#include "utils/elevation_tint.h"
 #include "utils/theme/theme_scope.h"
-
-namespace {
-
-std::vector<Control> namedChildren(const ControlBuild& build, const QString& name) {
-    std::vector<Control> found;
-    for (const Control& child : build.visibleChildren()) {
-        if (child.name() == name) {
-            found.push_back(child);
-        }
-    }
-    return found;
-}
-
-}  // namespace
 
 AppBarControl::AppBarControl(const AppBarHost& host)
     : host_(host),
       bar_(std::make_unique<FilledItem<AppBarLayout>>()),
-      leadingBox_(std::make_unique<LayoutItem<PaddingBox>>()),
       titleBox_(std::make_unique<LayoutItem<PaddingBox>>()),
       actions_(std::make_unique<LayoutItem<FlexLayout>>()) {
-    FlexSettings row;
-    row.direction = Axis::Horizontal;
-    row.spacing = 0;
-    row.mainAxisSize = MainAxisSize::Min;
-    row.crossAxisAlignment = CrossAxisAlignment::Center;
-    actions_->setSettings(row);
+    actions_->setSettings(appBarActionsRow());
 }
 
 AppBarControl::~AppBarControl() = default;
@@ -48,7 +29,16 @@ ItemNode AppBarControl::build(const ControlBuild& build) {
                                           theme.roleColor(ColorRole::onSurface));
     const bool forceTransparent =
         control.attrBool(QStringLiteral("forceMaterialTransparency"), false).value_or(false);
-    bar_->setColor(forceTransparent ? QColor(Qt::transparent) : background);
+    // Content scrolled under the bar raises it to its "elevationOnScroll".
+    const double elevation =
+        host_.scrolledUnder
+            ? control.attrDouble(QStringLiteral("elevationOnScroll"), kScrolledUnderElevation)
+                  .value_or(kScrolledUnderElevation)
+            : control.attrDouble(QStringLiteral("elevation"), 0).value_or(0);
+    const QColor tint = *parseColor(&theme, control.attrString(QStringLiteral("surfaceTintColor")),
+                                    theme.roleColor(ColorRole::surfaceTint));
+    bar_->setColor(forceTransparent ? QColor(Qt::transparent)
+                                    : applySurfaceTint(background, tint, elevation));
     bar_->setOpacity(control.attrDouble(QStringLiteral("toolbarOpacity"), 1.0).value_or(1.0));
 
     AppBarSettings settings;
@@ -63,10 +53,10 @@ ItemNode AppBarControl::build(const ControlBuild& build) {
     ControlInputs inputs = build.childInputs();
     inputs.parentDisabled = control.isDisabled();
 
-    const ItemNode leadingNode = leading(build, foreground);
+    const ItemNode leadingNode = leading_.update(build, inputs, host_, foreground);
     titleSlot_.updateSingle(build.env, ItemNode::of(titleBox_.get()),
                             build.namedChild(QStringLiteral("title")), inputs);
-    const std::vector<Control> actions = namedChildren(build, QStringLiteral("action"));
+    const std::vector<Control> actions = namedChildren(build, {QStringLiteral("action")});
     actionSlots_.update(build.env, ItemNode::of(actions_.get()), actions, inputs);
 
     AppBarLayout::Parts parts;
@@ -86,36 +76,4 @@ ItemNode AppBarControl::build(const ControlBuild& build) {
     setItemChildren(ItemNode::of(bar_.get()), children);
     bar_->setParts(parts);
     return wrappers_.base(build, ItemNode::of(bar_.get()));
-}
-
-ItemNode AppBarControl::leading(const ControlBuild& build, const QColor& foreground) {
-    const std::optional<Control> leading = build.namedChild(QStringLiteral("leading"));
-    ControlInputs inputs = build.childInputs();
-    inputs.parentDisabled = build.control().isDisabled();
-    leadingSlot_.updateSingle(build.env, ItemNode::of(leadingBox_.get()), leading, inputs);
-    if (leading) {
-        backButton_.reset();
-        return ItemNode::of(leadingBox_.get());
-    }
-    const bool implyLeading =
-        build.control().attrBool(QStringLiteral("automaticallyImplyLeading"), true).value_or(true);
-    if (!implyLeading || !host_.canGoBack) {
-        backButton_.reset();
-        return {};
-    }
-    if (!backButton_) {
-        backButton_ = std::make_unique<BackButtonItem>();
-    }
-    backButton_->setColor(foreground);
-    backButton_->setMirrored(build.direction() == TextDirection::RightToLeft);
-    const AppBarHost* host = &host_;
-    PointerCallbacks callbacks;
-    callbacks.onTap = [host] {
-        if (host->goBack) {
-            host->goBack();
-        }
-    };
-    callbacks.clickCursor = true;
-    backButton_->setPointerCallbacks(std::move(callbacks));
-    return ItemNode::of(backButton_.get());
 }

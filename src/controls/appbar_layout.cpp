@@ -34,3 +34,12 @@ QSizeF AppBarLayout::performLayout(const BoxConstraints& constraints) {
     }
     return {width, height};
 }
+
+FlexSettings appBarActionsRow() {
+    FlexSettings row;
+    row.direction = Axis::Horizontal;
+    row.spacing = 0;
+    row.mainAxisSize = MainAxisSize::Min;
+    row.crossAxisAlignment = CrossAxisAlignment::Center;
+    return row;
+}

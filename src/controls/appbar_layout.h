@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/flex_layout.h"
 #include "layout/layout_box.h"
 
 struct AppBarSettings {
@@ -39,3 +40,6 @@ private:
     Parts parts_;
     AppBarSettings settings_;
 };
+
+// The row of a bar's actions: as narrow as they are, vertically centred, without gaps.
+FlexSettings appBarActionsRow();

@@ -10,13 +10,17 @@
 #include "controls/cupertino_text_field_control.h"
 #include "controls/divider_control.h"
 #include "controls/error_control.h"
+#include "controls/page/page_control.h"
 #include "controls/placeholder_control.h"
 #include "controls/progress_bar_control.h"
 #include "controls/progress_ring_control.h"
 #include "controls/responsive_row_control.h"
-#include "controls/page/page_control.h"
 #include "controls/row_control.h"
 #include "controls/safe_area_control.h"
+#include "controls/services/file_picker_control.h"
+#include "controls/services/haptic_feedback_control.h"
+#include "controls/services/semantics_service_control.h"
+#include "controls/services/shake_detector_control.h"
 #include "controls/stack_control.h"
 #include "controls/text_control.h"
 #include "controls/text_field_control.h"
@@ -44,14 +48,14 @@ constexpr Entry kDispatch[] = {
     {"page", &make<PageControl>},
     {"text", &make<TextControl>},
     {"icon", nullptr},
-    {"filepicker", nullptr},
+    {"filepicker", &make<FilePickerControl>},
     {"markdown", nullptr},
     {"vanuapp", &make<VanuAppControl>},
     {"image", nullptr},
     {"divider", &make<DividerControl>},
     {"selectionarea", nullptr},
-    {"hapticfeedback", nullptr},
-    {"shakedetector", nullptr},
+    {"hapticfeedback", &make<HapticFeedbackControl>},
+    {"shakedetector", &make<ShakeDetectorControl>},
     {"verticaldivider", &make<VerticalDividerControl>},
     {"circleavatar", nullptr},
     {"chip", nullptr},
@@ -96,7 +100,7 @@ constexpr Entry kDispatch[] = {
     {"gesturedetector", nullptr},
     {"semantics", nullptr},
     {"mergesemantics", nullptr},
-    {"semanticsservice", nullptr},
+    {"semanticsservice", &make<SemanticsServiceControl>},
     {"shadermask", nullptr},
     {"animatedswitcher", nullptr},
     {"listtile", nullptr},

@@ -189,12 +189,15 @@ bool Navigator::isRoot(const QString& viewId) const {
 }
 
 void Navigator::back() {
-    if (entries_.size() < 2) {
+    if (entries_.empty()) {
         return;
     }
-    if (ViewControl* top = views_.value(entries_.back()->page.viewId)) {
-        top->requestPop();
+    ViewControl* top = views_.value(entries_.back()->page.viewId);
+    // An open drawer closes first, on the root view too.
+    if (top == nullptr || top->closeDrawer() || entries_.size() < 2) {
+        return;
     }
+    top->requestPop();
 }
 
 void Navigator::pop(const QString& viewId) {

@@ -1,8 +1,5 @@
 #include "controls/page/page_control.h"
 
-#include "widgets/desktop_window.h"
-#include "widgets/window_media.h"
-
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -12,10 +9,13 @@
 #include "models/store.h"
 #include "utils/asset_source.h"
 #include "utils/colors.h"
+#include "utils/debug_print.h"
 #include "utils/locale_config.h"
 #include "utils/theme/control_theme.h"
 #include "utils/user_fonts.h"
 #include "vanu_control_backend.h"
+#include "widgets/desktop_window.h"
+#include "widgets/window_media.h"
 
 namespace {
 
@@ -86,6 +86,11 @@ ItemNode PageControl::build(const ControlBuild& build) {
     design_ = pageDesign(build.adaptive(), pagePlatform(build.env.store));
     if (page.attrBool(QStringLiteral("onKeyboardEvent"), false).value_or(false)) {
         keys_->enableReporting();
+    }
+    // Qt Quick has no overlay that draws the accessibility tree, so the switch only notes in
+    // the diagnostics that nothing is shown.
+    if (page.attrBool(QStringLiteral("showSemanticsDebugger"), false).value_or(false)) {
+        debugPrint(QStringLiteral("Semantics debugger: not available, nothing is shown"));
     }
     if (const std::optional<LocaleConfiguration> locale = parseLocaleConfiguration(page);
         locale && locale->currentLocale) {

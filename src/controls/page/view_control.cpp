@@ -1,15 +1,22 @@
 #include "controls/page/view_control.h"
 
+#include "controls/common/decorated_box_item.h"
 #include "controls/common/filled_item.h"
 #include "controls/common/scroll_viewport_item.h"
+#include "controls/cupertino_appbar_control.h"
+#include "controls/page/page_design.h"
+#include "controls/page/view_app_bar.h"
+#include "controls/page/view_drawers.h"
 #include "controls/page/view_frame_layout.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "routing/navigator.h"
-#include "utils/insets_margins.h"
+#include "utils/asset_source.h"
 #include "utils/colors.h"
+#include "utils/decoration.h"
 #include "utils/enumerations.h"
 #include "utils/geometry.h"
+#include "utils/insets_margins.h"
 #include "utils/theme/theme_scope.h"
 #include "vanu_control_backend.h"
 
@@ -20,9 +27,12 @@ const QString kConfirmPop = QStringLiteral("confirm_pop");
 // Where each visible child of a view goes; the last child that fits a slot wins.
 struct ViewChildren {
     std::optional<Control> appBar;
+    std::optional<Control> cupertinoAppBar;
     std::optional<Control> fab;
     std::optional<Control> bottomBar;
     std::optional<Control> bottomAppBar;
+    std::optional<Control> startDrawer;
+    std::optional<Control> endDrawer;
     std::vector<Control> content;
 };
 
@@ -34,7 +44,7 @@ ViewChildren sortChildren(const std::vector<Control>& children) {
         if (type == QStringLiteral("appbar")) {
             sorted.appBar = child;
         } else if (type == QStringLiteral("cupertinoappbar")) {
-            // The iOS-style bar is not built on the desktop yet: it takes no content place.
+            sorted.cupertinoAppBar = child;
         } else if (type == QStringLiteral("bottomappbar")) {
             sorted.bottomAppBar = child;
         } else if (name == QStringLiteral("fab")) {
@@ -43,9 +53,11 @@ ViewChildren sortChildren(const std::vector<Control>& children) {
                    type == QStringLiteral("cupertinonavigationbar")) {
             sorted.bottomBar = child;
         } else if (type == QStringLiteral("navigationdrawer") &&
-                   (name == QStringLiteral("drawer_start") ||
-                    name == QStringLiteral("drawer_end"))) {
-            // Drawers are a slot of their own, not content.
+                   name == QStringLiteral("drawer_start")) {
+            sorted.startDrawer = child;
+        } else if (type == QStringLiteral("navigationdrawer") &&
+                   name == QStringLiteral("drawer_end")) {
+            sorted.endDrawer = child;
         } else {
             sorted.content.push_back(child);
         }
@@ -76,7 +88,8 @@ ViewControl::ViewControl(Navigator& navigator, QString viewId)
       viewId_(std::move(viewId)),
       frame_(std::make_unique<FilledItem<ViewFrameLayout>>()),
       body_(std::make_unique<LayoutItem<PaddingBox>>()),
-      column_(std::make_unique<LayoutItem<FlexLayout>>()) {
+      column_(std::make_unique<LayoutItem<FlexLayout>>()),
+      drawers_(std::make_unique<ViewDrawers>()) {
     navigator_.attach(viewId_, this);
     appBarHost_.goBack = [this] { navigator_.back(); };
 }
@@ -90,6 +103,7 @@ ViewControl::~ViewControl() {
     appBar_.reset();
     fab_.reset();
     bottomBar_.reset();
+    drawers_.reset();
 }
 
 ItemNode ViewControl::build(const ControlBuild& build) {
@@ -103,29 +117,22 @@ ItemNode ViewControl::build(const ControlBuild& build) {
     const ViewChildren children = sortChildren(build.visibleChildren());
     const ControlInputs inputs = build.childInputs();
 
-    const ItemNode body = content(build, children.content);
-
-    const double toolbarHeight =
-        children.appBar
-            ? children.appBar->attrDouble(QStringLiteral("toolbarHeight"), 56).value_or(56)
-            : 56;
-    const bool canGoBack = !navigator_.isRoot(viewId_);
-    const bool hostChanged =
-        appBarHost_.toolbarHeight != toolbarHeight || appBarHost_.canGoBack != canGoBack;
-    appBarHost_.toolbarHeight = toolbarHeight;
-    appBarHost_.canGoBack = canGoBack;
-    const bool hadAppBar = appBar_ && children.appBar && appBar_->id() == children.appBar->id();
-    buildSlot(build, appBar_, children.appBar, inputs,
-              [host = &appBarHost_] { return std::make_unique<AppBarControl>(*host); });
-    if (hadAppBar && hostChanged) {
-        appBar_->rebuild();
-    }
+    const ViewAppBar bar = ViewAppBar::choose(build, children.appBar, children.cupertinoAppBar);
+    const ItemNode body = content(build, children.content, bar.overlapsBody ? bar.height : 0.0);
+    buildAppBar(build, bar, inputs);
     buildSlot(build, fab_, children.fab, inputs);
     buildSlot(build, bottomBar_, children.bottomBar, inputs);
+    drawers_->update(build, children.startDrawer, children.endDrawer, inputs);
 
     const ThemeScope& theme = build.theme;
+    const std::optional<bool> pageAdaptive =
+        build.inputs.parent ? build.inputs.parent->isAdaptive() : std::nullopt;
+    const bool iosPage =
+        pageDesign(pageAdaptive, pagePlatform(build.env.store)) == PageDesign::cupertino;
     frame_->setColor(*parseColor(&theme, control.attrString(QStringLiteral("bgcolor")),
-                                 theme.roleColor(ColorRole::surface)));
+                                 iosPage ? theme.theme().cupertino.scaffoldBackgroundColor
+                                         : theme.roleColor(ColorRole::surface)));
+    frame_->setAppBarOverlapsBody(bar.overlapsBody);
     frame_->setFabLocation(
         parseFabLocation(control.attrString(QStringLiteral("floatingActionButtonLocation"))));
     frame_->setRightToLeft(build.direction() == TextDirection::RightToLeft);
@@ -142,12 +149,81 @@ ItemNode ViewControl::build(const ControlBuild& build) {
             *part = (*slot)->root().node;
         }
     }
+    // The drawers lie over everything.
+    for (const ItemNode& layer : drawers_->layers()) {
+        items.push_back(layer);
+        parts.layers.push_back(layer.node);
+    }
     setItemChildren(ItemNode::of(frame_.get()), items);
     frame_->setParts(parts);
-    return ItemNode::of(frame_.get());
+    return decorate(build, ItemNode::of(frame_.get()));
 }
 
-ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Control>& children) {
+void ViewControl::buildAppBar(const ControlBuild& build, const ViewAppBar& bar,
+                              const ControlInputs& inputs) {
+    const bool canGoBack = !navigator_.isRoot(viewId_);
+    const bool hostChanged =
+        appBarHost_.toolbarHeight != bar.height || appBarHost_.canGoBack != canGoBack;
+    appBarHost_.toolbarHeight = bar.height;
+    appBarHost_.canGoBack = canGoBack;
+    // A bar that changes its family is made anew.
+    if (appBar_ &&
+        (!bar.bar || appBar_->id() != bar.bar->id() || appBarIosStyle_ != bar.iosStyle)) {
+        appBar_.reset();
+    }
+    appBarIosStyle_ = bar.iosStyle;
+    const bool kept = static_cast<bool>(appBar_);
+    ControlSlot::WidgetMaker maker = [host = &appBarHost_]() -> std::unique_ptr<ControlWidget> {
+        return std::make_unique<AppBarControl>(*host);
+    };
+    if (bar.iosStyle) {
+        maker = [host = &appBarHost_]() -> std::unique_ptr<ControlWidget> {
+            return std::make_unique<CupertinoAppBarControl>(*host);
+        };
+    }
+    buildSlot(build, appBar_, bar.bar, inputs, std::move(maker));
+    if (kept && hostChanged) {
+        appBar_->rebuild();
+    }
+}
+
+ItemNode ViewControl::decorate(const ControlBuild& build, ItemNode frame) {
+    const Control& control = build.control();
+    const ThemeScope& theme = build.theme;
+    const PageArgsModel pageArgs = PageArgsModel::fromStore(build.env.store);
+    const AssetLocation page{pageArgs.pageUri.value_or(QUrl()), pageArgs.assetsDir};
+    const std::optional<BoxDecoration> behind =
+        parseBoxDecoration(&theme, control, QStringLiteral("decoration"), &page);
+    const std::optional<BoxDecoration> inFront =
+        parseBoxDecoration(&theme, control, QStringLiteral("foregroundDecoration"), &page);
+    if (!behind && !inFront) {
+        if (decorated_) {
+            setItemChildren(ItemNode::of(decorated_.get()), {});
+            decorated_.reset();
+        }
+        return frame;
+    }
+    if (!decorated_) {
+        decorated_ = std::make_unique<DecoratedBoxItem>();
+    }
+    decorated_->setDecorations(behind, inFront);
+    setItemChildren(ItemNode::of(decorated_.get()), {frame});
+    return ItemNode::of(decorated_.get());
+}
+
+void ViewControl::scrolled(double offset) {
+    const bool under = offset > 0;
+    if (under == appBarHost_.scrolledUnder) {
+        return;
+    }
+    appBarHost_.scrolledUnder = under;
+    if (appBar_) {
+        appBar_->rebuild();
+    }
+}
+
+ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Control>& children,
+                              double topInset) {
     const Control& control = build.control();
     FlexSettings settings;
     settings.direction = Axis::Vertical;
@@ -161,13 +237,16 @@ ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Contr
     column_->setSettings(settings);
     content_.update(build.env, ItemNode::of(column_.get()), children, build.childInputs());
 
-    const EdgeInsets padding =
+    EdgeInsets padding =
         *parseEdgeInsets(control, QStringLiteral("padding"), EdgeInsets{10, 10, 10, 10});
+    // Content that runs on behind a translucent bar starts below it.
+    padding.top += topInset;
     body_->setPadding(toMargins(padding));
     ItemNode inner = ItemNode::of(column_.get());
     if (scrolls(control)) {
         if (!viewport_) {
             viewport_ = std::make_unique<ScrollViewportItem>();
+            viewport_->setScrolled([this](double offset) { scrolled(offset); });
         }
         setItemChildren(ItemNode::of(viewport_.get()), {inner});
         inner = ItemNode::of(viewport_.get());
@@ -175,6 +254,7 @@ ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Contr
     setItemChildren(ItemNode::of(body_.get()), {inner});
     if (!scrolls(control)) {
         viewport_.reset();
+        scrolled(0);
     }
     return ItemNode::of(body_.get());
 }
@@ -232,6 +312,10 @@ void ViewControl::subscribeMethods() {
             }
             reply(MethodOutcome{});
         });
+}
+
+bool ViewControl::closeDrawer() {
+    return drawers_->closeOpen();
 }
 
 void ViewControl::requestPop() {

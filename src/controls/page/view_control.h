@@ -7,10 +7,13 @@
 #include "controls/core/control_widget.h"
 #include "routing/pop_confirmation.h"
 
+class DecoratedBoxItem;
 class FlexLayout;
 class Navigator;
 class PaddingBox;
 class ScrollViewportItem;
+class ViewDrawers;
+struct ViewAppBar;
 class ViewFrameLayout;
 template <typename Node>
 class FilledItem;
@@ -27,12 +30,20 @@ public:
 
     // A back navigation reached this view (the top one).
     void requestPop();
+    // Closes an open drawer, as the user does; false when none is open.
+    bool closeDrawer();
 
 private:
     struct Slots;
 
     void subscribeMethods();
-    ItemNode content(const ControlBuild& build, const std::vector<Control>& children);
+    ItemNode content(const ControlBuild& build, const std::vector<Control>& children,
+                     double topInset);
+    void buildAppBar(const ControlBuild& build, const ViewAppBar& bar, const ControlInputs& inputs);
+    // The frame inside the view's "decoration" and "foregroundDecoration", when it has any.
+    ItemNode decorate(const ControlBuild& build, ItemNode frame);
+    // The content scrolled: the app bar shows whether anything is under it.
+    void scrolled(double offset);
     void buildSlot(const ControlBuild& build, std::unique_ptr<ControlSlot>& slot,
                    const std::optional<Control>& child, const ControlInputs& inputs,
                    ControlSlot::WidgetMaker maker = {});
@@ -44,6 +55,7 @@ private:
     bool onConfirmPop_ = false;
     PopConfirmation confirmation_;
     AppBarHost appBarHost_;
+    bool appBarIosStyle_ = false;
 
     std::unique_ptr<FilledItem<ViewFrameLayout>> frame_;
     std::unique_ptr<LayoutItem<PaddingBox>> body_;
@@ -53,4 +65,6 @@ private:
     std::unique_ptr<ControlSlot> appBar_;
     std::unique_ptr<ControlSlot> fab_;
     std::unique_ptr<ControlSlot> bottomBar_;
+    std::unique_ptr<ViewDrawers> drawers_;
+    std::unique_ptr<DecoratedBoxItem> decorated_;
 };

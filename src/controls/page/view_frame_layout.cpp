@@ -38,12 +38,17 @@ QSizeF ViewFrameLayout::performLayout(const BoxConstraints& constraints) {
         parts_.bottomBar->setOffset({0, bottom});
     }
     if (parts_.body != nullptr) {
-        parts_.body->layout(BoxConstraints::tight({width, std::max(0.0, bottom - top)}));
-        parts_.body->setOffset({0, top});
+        const double bodyTop = appBarOverlapsBody_ ? 0 : top;
+        parts_.body->layout(BoxConstraints::tight({width, std::max(0.0, bottom - bodyTop)}));
+        parts_.body->setOffset({0, bodyTop});
     }
     if (parts_.fab != nullptr) {
         const QSizeF fab = parts_.fab->layout(BoxConstraints::loose(frame));
         parts_.fab->setOffset(fabOffset(frame, fab, top, bottom));
+    }
+    for (LayoutBox* layer : parts_.layers) {
+        layer->layout(BoxConstraints::tight(frame));
+        layer->setOffset({0, 0});
     }
     return frame;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "layout/layout_box.h"
 
 // Where a view's floating action button sits.
@@ -15,7 +17,8 @@ struct FabLocation {
 FabLocation parseFabLocation(const std::optional<QString>& name);
 
 // The frame of a view: the app bar across the top, the bottom bar across the bottom, the body
-// filling what is between, and the floating action button over them. Every part is optional.
+// filling what is between, the floating action button over them and the drawers' layers over
+// everything. Every part is optional.
 // The frame takes the largest size it is allowed.
 class ViewFrameLayout : public LayoutBox {
 public:
@@ -24,6 +27,8 @@ public:
         LayoutBox* body = nullptr;
         LayoutBox* bottomBar = nullptr;
         LayoutBox* fab = nullptr;
+        // Layers over the whole frame (the drawers), in paint order.
+        std::vector<LayoutBox*> layers;
         bool operator==(const Parts&) const = default;
     };
     // The parts must be children of this node.
@@ -31,6 +36,8 @@ public:
     void setParts(const Parts& parts) { updateSetting(parts_, parts); }
     void setFabLocation(const FabLocation& location) { updateSetting(fabLocation_, location); }
     void setRightToLeft(bool rtl) { updateSetting(rtl_, rtl); }
+    // The body runs from the top, behind the app bar.
+    void setAppBarOverlapsBody(bool overlaps) { updateSetting(appBarOverlapsBody_, overlaps); }
 
     static constexpr double fabMargin = 16;
 
@@ -43,4 +50,5 @@ private:
     Parts parts_;
     FabLocation fabLocation_;
     bool rtl_ = false;
+    bool appBarOverlapsBody_ = false;
 };
