@@ -3,6 +3,13 @@
 #include <QHash>
 #include <string_view>
 
+#include "controls/buttons/chip_control.h"
+#include "controls/buttons/cupertino_button_control.h"
+#include "controls/buttons/cupertino_segmented_control.h"
+#include "controls/buttons/floating_action_button_control.h"
+#include "controls/buttons/icon_button_control.h"
+#include "controls/buttons/labeled_button_control.h"
+#include "controls/buttons/segmented_button_control.h"
 #include "controls/card_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
@@ -58,19 +65,19 @@ constexpr Entry kDispatch[] = {
     {"shakedetector", &make<ShakeDetectorControl>},
     {"verticaldivider", &make<VerticalDividerControl>},
     {"circleavatar", nullptr},
-    {"chip", nullptr},
+    {"chip", &make<ChipControl>},
     {"pagelet", nullptr},
     {"progressring", &make<ProgressRingControl>},
     {"progressbar", &make<ProgressBarControl>},
-    {"elevatedbutton", nullptr},
-    {"filledbutton", nullptr},
-    {"filledtonalbutton", nullptr},
-    {"cupertinobutton", nullptr},
-    {"outlinedbutton", nullptr},
-    {"textbutton", nullptr},
+    {"elevatedbutton", &make<ElevatedButtonControl>},
+    {"filledbutton", &make<ElevatedButtonControl>},
+    {"filledtonalbutton", &make<ElevatedButtonControl>},
+    {"cupertinobutton", &make<CupertinoButtonControl>},
+    {"outlinedbutton", &make<OutlinedButtonControl>},
+    {"textbutton", &make<TextButtonControl>},
     {"cupertinodialogaction", nullptr},
-    {"iconbutton", nullptr},
-    {"floatingactionbutton", nullptr},
+    {"iconbutton", &make<IconButtonControl>},
+    {"floatingactionbutton", &make<FloatingActionButtonControl>},
     {"popupmenubutton", nullptr},
     {"column", &make<ColumnControl>},
     {"row", &make<RowControl>},
@@ -79,9 +86,9 @@ constexpr Entry kDispatch[] = {
     {"submenubutton", nullptr},
     {"menuitembutton", nullptr},
     {"placeholder", &make<PlaceholderControl>},
-    {"cupertinoslidingsegmentedbutton", nullptr},
-    {"segmentedbutton", nullptr},
-    {"cupertinosegmentedbutton", nullptr},
+    {"cupertinoslidingsegmentedbutton", &make<CupertinoSlidingSegmentedButtonControl>},
+    {"segmentedbutton", &make<SegmentedButtonControl>},
+    {"cupertinosegmentedbutton", &make<CupertinoSegmentedButtonControl>},
     {"expansionpanellist", nullptr},
     {"stack", &make<StackControl>},
     {"container", &make<ContainerControl>},

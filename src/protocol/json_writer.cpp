@@ -21,3 +21,13 @@ void JsonWriter::text(const std::optional<QString>& value) {
 QString JsonWriter::toString() const {
     return QString::fromUtf8(buffer_.GetString(), qsizetype(buffer_.GetSize()));
 }
+
+QString jsonStringList(const QStringList& texts) {
+    JsonWriter writer;
+    writer.startArray();
+    for (const QString& text : texts) {
+        writer.text(text);
+    }
+    writer.endArray();
+    return writer.toString();
+}

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 
@@ -40,3 +41,6 @@ private:
                       rapidjson::CrtAllocator, rapidjson::kWriteNanAndInfFlag>
         writer_{buffer_};
 };
+
+// A JSON list of texts: ["a","b"].
+QString jsonStringList(const QStringList& texts);

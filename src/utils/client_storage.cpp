@@ -43,16 +43,6 @@ QString jsonString(const QString& text) {
     return writer.toString();
 }
 
-QString jsonStringList(const QStringList& texts) {
-    JsonWriter writer;
-    writer.startArray();
-    for (const QString& text : texts) {
-        writer.text(text);
-    }
-    writer.endArray();
-    return writer.toString();
-}
-
 }  // namespace
 
 ClientStorage::ClientStorage(const QString& path)

@@ -37,6 +37,11 @@ protected:
     double computeMaxIntrinsicWidth(double height) const override;
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
+    // The item takes the place and size its layout gives it.
+    void applyGeometry() override {
+        setPosition(offset());
+        setSize(LayoutBox::size());
+    }
 
 private:
     void rebuildGlyph();

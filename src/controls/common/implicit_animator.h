@@ -83,6 +83,15 @@ public:
         }
     }
 
+    // Takes `value` at once, stopping a run.
+    void jumpTo(T value) {
+        animator_.stop();
+        value_ = value;
+        from_ = value;
+        target_ = std::move(value);
+        setter_(value_);
+    }
+
 private:
     static Lerp defaultLerp() {
         // Types without a lerpValue of their own must be given a lerp.

@@ -49,6 +49,11 @@ protected:
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
     std::optional<double> computeBaseline() const override;
+    // The item takes the place and size its layout gives it.
+    void applyGeometry() override {
+        setPosition(offset());
+        setSize(LayoutBox::size());
+    }
 
 private:
     enum class NodeKind { none, glyphs, image };

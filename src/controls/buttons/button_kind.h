@@ -1,0 +1,17 @@
+#pragma once
+
+// The looks a button body can take; each has its own Material 3 (or iOS-style) defaults.
+enum class ButtonKind {
+    elevated,
+    filled,
+    filledTonal,
+    outlined,
+    text,
+    icon,
+    fab,
+    fabSmall,
+    fabExtended,
+    cupertino,
+    chip,
+    segment,
+};

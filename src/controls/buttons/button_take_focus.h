@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "controls/common/focus_request.h"
+#include "models/control.h"
+
+// Focuses `item` on its first build when "autofocus" is true.
+void takeAutofocus(QQuickItem& item, const Control& control, bool firstBuild);
+
+// The same, and whenever the server sets "focus" to a new value.
+void takeRequestedFocus(QQuickItem& item, const Control& control, FocusRequest& request,
+                        bool firstBuild);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+#include "../control_fixture.h"
+#include "controls/buttons/button_body_item.h"
+#include "controls/error_item.h"
+
+// A page whose root is a stack holding `controls` (the first one's id is "root").
+inline QString buttonPage(const QString& controls, const QString& pageAttrs = {}) {
+    return QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["root"]%1},%2])")
+        .arg(pageAttrs.isEmpty() ? QString() : "," + pageAttrs, controls);
+}
+
+inline ButtonBodyItem* buttonBody(const MountedTree& tree, const QString& id) {
+    return dynamic_cast<ButtonBodyItem*>(tree.item(id));
+}
+
+inline ErrorItem* errorBox(const MountedTree& tree, const QString& id) {
+    return dynamic_cast<ErrorItem*>(tree.item(id));
+}
+
+inline void clickCenter(MountedTree& tree, const QString& id) {
+    QTest::mouseClick(&tree.window, Qt::LeftButton, Qt::NoModifier,
+                      tree.rect(id).center().toPoint());
+}
+
+// The events of one name, in order.
+inline std::vector<RecordingBackend::Event> eventsNamed(const MountedTree& tree,
+                                                        const QString& name) {
+    std::vector<RecordingBackend::Event> found;
+    for (const auto& event : tree.backend.events) {
+        if (event.name == name) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
