@@ -3,11 +3,14 @@
 #include <QHash>
 #include <string_view>
 
+#include "controls/circle_avatar_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
 #include "controls/cupertino_activity_indicator_control.h"
 #include "controls/divider_control.h"
 #include "controls/error_control.h"
+#include "controls/icon_control.h"
+#include "controls/image_control.h"
 #include "controls/placeholder_control.h"
 #include "controls/progress_bar_control.h"
 #include "controls/progress_ring_control.h"
@@ -39,17 +42,17 @@ struct Entry {
 constexpr Entry kDispatch[] = {
     {"page", &make<PageControl>},
     {"text", &make<TextControl>},
-    {"icon", nullptr},
+    {"icon", &make<IconControl>},
     {"filepicker", nullptr},
     {"markdown", nullptr},
     {"vanuapp", nullptr},
-    {"image", nullptr},
+    {"image", &make<ImageControl>},
     {"divider", &make<DividerControl>},
     {"selectionarea", nullptr},
     {"hapticfeedback", nullptr},
     {"shakedetector", nullptr},
     {"verticaldivider", &make<VerticalDividerControl>},
-    {"circleavatar", nullptr},
+    {"circleavatar", &make<CircleAvatarControl>},
     {"chip", nullptr},
     {"pagelet", nullptr},
     {"progressring", &make<ProgressRingControl>},

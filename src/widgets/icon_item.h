@@ -37,6 +37,8 @@ protected:
     double computeMaxIntrinsicWidth(double height) const override;
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
+    // In a layout tree the item takes the geometry its node was given.
+    void applyGeometry() override;
 
 private:
     void rebuildGlyph();
