@@ -11,12 +11,15 @@
 #include "controls/buttons/labeled_button_control.h"
 #include "controls/buttons/segmented_button_control.h"
 #include "controls/card_control.h"
+#include "controls/circle_avatar_control.h"
 #include "controls/column_control.h"
 #include "controls/container_control.h"
 #include "controls/cupertino_activity_indicator_control.h"
 #include "controls/cupertino_text_field_control.h"
 #include "controls/divider_control.h"
 #include "controls/error_control.h"
+#include "controls/icon_control.h"
+#include "controls/image_control.h"
 #include "controls/page/page_control.h"
 #include "controls/placeholder_control.h"
 #include "controls/progress_bar_control.h"
@@ -54,17 +57,17 @@ struct Entry {
 constexpr Entry kDispatch[] = {
     {"page", &make<PageControl>},
     {"text", &make<TextControl>},
-    {"icon", nullptr},
+    {"icon", &make<IconControl>},
     {"filepicker", &make<FilePickerControl>},
     {"markdown", nullptr},
     {"vanuapp", &make<VanuAppControl>},
-    {"image", nullptr},
+    {"image", &make<ImageControl>},
     {"divider", &make<DividerControl>},
     {"selectionarea", nullptr},
     {"hapticfeedback", &make<HapticFeedbackControl>},
     {"shakedetector", &make<ShakeDetectorControl>},
     {"verticaldivider", &make<VerticalDividerControl>},
-    {"circleavatar", nullptr},
+    {"circleavatar", &make<CircleAvatarControl>},
     {"chip", &make<ChipControl>},
     {"pagelet", nullptr},
     {"progressring", &make<ProgressRingControl>},

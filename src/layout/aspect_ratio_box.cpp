@@ -1,6 +1,7 @@
 #include "layout/aspect_ratio_box.h"
 
 #include "layout/child_baseline.h"
+#include "layout/ratio_constraint.h"
 
 void AspectRatioBox::setAspectRatio(double ratio) {
     updateSetting(ratio_, ratio > 0 && ratio < kUnbounded ? ratio : 1.0);
@@ -16,23 +17,7 @@ QSizeF AspectRatioBox::sizeFor(const BoxConstraints& constraints) const {
         height = constraints.maxHeight;
         width = height * ratio_;
     }
-    if (width > constraints.maxWidth) {
-        width = constraints.maxWidth;
-        height = width / ratio_;
-    }
-    if (height > constraints.maxHeight) {
-        height = constraints.maxHeight;
-        width = height * ratio_;
-    }
-    if (width < constraints.minWidth) {
-        width = constraints.minWidth;
-        height = width / ratio_;
-    }
-    if (height < constraints.minHeight) {
-        height = constraints.minHeight;
-        width = height * ratio_;
-    }
-    return constraints.constrain({width, height});
+    return constrainKeepingRatio(constraints, {width, height}, ratio_);
 }
 
 QSizeF AspectRatioBox::performLayout(const BoxConstraints& constraints) {

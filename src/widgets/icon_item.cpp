@@ -92,3 +92,8 @@ QSGNode* IconItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     node->addTextLayout(offset, &layout_, color_);
     return node;
 }
+
+void IconItem::applyGeometry() {
+    setPosition(offset());
+    setSize(LayoutBox::size());
+}

@@ -37,11 +37,8 @@ protected:
     double computeMaxIntrinsicWidth(double height) const override;
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
-    // The item takes the place and size its layout gives it.
-    void applyGeometry() override {
-        setPosition(offset());
-        setSize(LayoutBox::size());
-    }
+    // In a layout tree the item takes the geometry its node was given.
+    void applyGeometry() override;
 
 private:
     void rebuildGlyph();

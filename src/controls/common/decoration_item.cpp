@@ -9,6 +9,7 @@
 
 #include "controls/common/blend_modes.h"
 #include "controls/common/border_painter.h"
+#include "controls/common/decoration_image_source.h"
 #include "controls/common/decoration_shape.h"
 #include "controls/common/paint_box_decoration.h"
 #include "controls/common/rounded_rect_geometry.h"
@@ -57,6 +58,15 @@ void DecorationItem::setDecoration(std::optional<BoxDecoration> decoration) {
         return;
     }
     decoration_ = std::move(decoration);
+    const bool hasImage = decoration_ && decoration_->image;
+    if (hasImage && !imageSource_) {
+        imageSource_ = std::make_unique<DecorationImageSource>();
+    }
+    if (imageSource_) {
+        imageSource_->setSource(
+            hasImage ? std::optional<ImageSource>(decoration_->image->source) : std::nullopt,
+            [this](const QImage& image) { setImage(image); });
+    }
     contentChanged();
 }
 

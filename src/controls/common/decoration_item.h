@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <QQuickItem>
 #include <optional>
 
@@ -18,6 +19,8 @@
 //
 // Shadows and outside borders reach beyond the item's rectangle; boundingRect() covers them.
 // The item takes no input.
+class DecorationImageSource;
+
 class DecorationItem : public QQuickItem {
     Q_OBJECT
 
@@ -29,7 +32,8 @@ public:
     void setDecoration(std::optional<BoxDecoration> decoration);
     const std::optional<BoxDecoration>& decoration() const { return decoration_; }
 
-    // The decoded picture of the decoration's image; loading it is the caller's business.
+    // The decoded picture of the decoration's image. The item loads the image of its
+    // decoration itself; a caller may hand it a picture instead.
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
 
@@ -55,6 +59,8 @@ private:
 
     std::optional<BoxDecoration> decoration_;
     QImage image_;
+    // Made when a decoration first has an image.
+    std::unique_ptr<DecorationImageSource> imageSource_;
     bool contentDirty_ = true;  // the node must be rebuilt: decoration, image, size or density
     NodeKind nodeKind_ = NodeKind::none;
     int texturePaints_ = 0;

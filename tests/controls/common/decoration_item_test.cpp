@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -142,3 +144,37 @@ TEST_F(DecorationItemTest, SwitchesBetweenMeshAndTextureAndNothing) {
 }
 
 }  // namespace
+
+TEST_F(DecorationItemTest, LoadsItsImageFromBytesAndFiles) {
+    QImage blue(6, 3, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    blue.save(&buffer, "PNG");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("blue.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    BoxDecoration decoration;
+    decoration.image = DecorationImage{};
+    decoration.image->fit = BoxFit::fill;
+    decoration.image->source = bytes;
+    DecorationItem* item = place({10, 10, 100, 100}, decoration);
+    EXPECT_EQ(item->image().size(), QSize(6, 3));
+    EXPECT_TRUE(near(Qt::blue, grab().pixelColor(60, 60)));
+
+    // A file arrives from the event loop; the old picture goes at once.
+    decoration.image->source = AssetSrc{file.fileName(), true};
+    item->setDecoration(decoration);
+    EXPECT_TRUE(item->image().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item->image().isNull(); }, 5000));
+    EXPECT_EQ(item->image().size(), QSize(6, 3));
+
+    decoration.image->source = AssetSrc{dir.filePath("missing.png"), true};
+    item->setDecoration(decoration);
+    QTest::qWait(20);
+    EXPECT_TRUE(item->image().isNull());
+}

@@ -1,0 +1,67 @@
+#include "controls/text/text_control_style.h"
+
+#include "models/control.h"
+#include "utils/colors.h"
+#include "utils/text_style_merge.h"
+#include "utils/theme/theme_scope.h"
+
+namespace {
+
+// "style": a theme style name, or text-style JSON; a value that does not read is ignored.
+std::optional<TextStyle> ownStyle(const ThemeScope& theme, const std::optional<QString>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    if (std::optional<TextStyle> named = getTextStyle(&theme, *text)) {
+        return named;
+    }
+    try {
+        return parseTextStyle(&theme, text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> weightVariation(const std::optional<QString>& weight) {
+    if (!weight || !weight->startsWith(QLatin1Char('w'))) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double value = weight->mid(1).toDouble(&ok);
+    return ok ? int(value) : 0;
+}
+
+}  // namespace
+
+TextStyle resolveTextControlStyle(const Control& control, const ThemeScope& theme) {
+    const std::optional<TextStyle> own =
+        ownStyle(theme, control.attrString(QStringLiteral("style")));
+    std::optional<TextStyle> themed;
+    if (const std::optional<QString> name = control.attrString(QStringLiteral("theme_style"))) {
+        themed = getTextStyle(&theme, *name);
+    }
+    std::optional<TextStyle> chosen = themed && own ? mergeTextStyle(*themed, *own)
+                                      : themed      ? themed
+                                                    : own;
+
+    TextStyle attributes;
+    attributes.size = control.attrDouble(QStringLiteral("size"));
+    const std::optional<QString> weight = control.attrString(QStringLiteral("weight"));
+    attributes.weight = getFontWeight(weight);
+    attributes.italic = control.attrBool(QStringLiteral("italic"), false).value_or(false);
+    attributes.fontFamily = control.attrString(QStringLiteral("fontFamily"));
+    attributes.color = parseColor(&theme, control.attrString(QStringLiteral("color")));
+    attributes.backgroundColor = parseColor(&theme, control.attrString(QStringLiteral("bgcolor")));
+
+    // The paragraph starts from the theme's body style, as text does everywhere.
+    TextStyle style = theme.textStyle(TextThemeRole::bodyMedium).value_or(TextStyle{});
+    if (chosen) {
+        style = mergeTextStyle(style, *chosen);
+    }
+    style = mergeTextStyle(style, attributes);
+    style.weightVariation = weightVariation(weight);
+    if (!style.color) {
+        style.color = theme.roleColor(ColorRole::onSurface);
+    }
+    return style;
+}
