@@ -6,10 +6,10 @@
 #include <QSGSimpleRectNode>
 #include <QTextBoundaryFinder>
 
-// The caret: one colored rectangle.
-class CaretItem final : public QQuickItem {
+// The caret of selectable text: one colored rectangle that does not blink.
+class SelectionCaretItem final : public QQuickItem {
 public:
-    explicit CaretItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+    explicit SelectionCaretItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
     void setColor(const QColor& color) {
         if (color_ != color) {
             color_ = color;
@@ -329,7 +329,7 @@ void InteractiveTextItem::placeCaret() {
         return;
     }
     if (!caret_) {
-        caret_ = std::make_unique<CaretItem>(this);
+        caret_ = std::make_unique<SelectionCaretItem>(this);
     }
     const QTextLayout& layout = paragraph().textLayout();
     const QTextLine line = layout.lineForTextPosition(selection_.extent);
