@@ -2,6 +2,7 @@
 
 #include "controls/card_item.h"
 #include "controls/common/material_elevation.h"
+#include "utils/elevation_tint.h"
 #include "controls/common/themed_value.h"
 #include "utils/colors.h"
 #include "utils/insets_margins.h"
@@ -108,7 +109,7 @@ ItemNode CardControl::build(const ControlBuild& build) {
 
     CardLook look;
     applyShape(look.surface, shape);
-    look.surface.color = tintedSurface(color, tint, elevation);
+    look.surface.color = applySurfaceTint(color, tint.value_or(QColor(Qt::transparent)), elevation);
     look.surface.shadows = elevationShadows(elevation, shadowColor);
     if (defaults.outline) {
         BoxDecoration outline;

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "controls/common/decoration_item.h"
-#include "controls/common/elevation_shadows.h"
+#include "controls/common/material_elevation.h"
+#include "utils/elevation_tint.h"
 #include "controls/common/ink_item.h"
 #include "layout/child_baseline.h"
 #include "utils/insets_margins.h"
@@ -205,7 +206,7 @@ void ButtonBodyItem::applyShape() {
     const QSizeF box(width(), height());
     BoxDecoration decoration;
     if (look_.background.alpha() > 0) {
-        decoration.color = surfaceAtElevation(look_.background, look_.surfaceTint, look_.elevation);
+        decoration.color = applySurfaceTint(look_.background, look_.surfaceTint, look_.elevation);
     }
     if (look_.side && look_.side->width > 0) {
         decoration.border = uniformBorder(*look_.side);

@@ -1,8 +1,6 @@
 #include "controls/common/material_elevation.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -12,22 +10,20 @@ struct Shadow {
     double spread;
 };
 
-// Material 3's elevation levels (in logical pixels) with their key and ambient shadows and
-// the opacity of the surface tint.
+// Material 3's elevation levels (in logical pixels) with their key and ambient shadows.
 struct Level {
     double elevation;
     Shadow key;
     Shadow ambient;
-    double tint;
 };
 
 constexpr std::array<Level, 6> kLevels{{
-    {0, {0, 0, 0}, {0, 0, 0}, 0.0},
-    {1, {1, 2, 0}, {1, 3, 1}, 0.05},
-    {3, {1, 2, 0}, {2, 6, 2}, 0.08},
-    {6, {1, 3, 0}, {4, 8, 3}, 0.11},
-    {8, {2, 3, 0}, {6, 10, 4}, 0.12},
-    {12, {4, 4, 0}, {8, 12, 6}, 0.14},
+    {0, {0, 0, 0}, {0, 0, 0}},
+    {1, {1, 2, 0}, {1, 3, 1}},
+    {3, {1, 2, 0}, {2, 6, 2}},
+    {6, {1, 3, 0}, {4, 8, 3}},
+    {8, {2, 3, 0}, {6, 10, 4}},
+    {12, {4, 4, 0}, {8, 12, 6}},
 }};
 
 constexpr double kKeyOpacity = 0.3;
@@ -49,16 +45,14 @@ Level levelAt(double elevation) {
         const double grow = elevation / top.elevation;
         return {elevation,
                 {top.key.dy * grow, top.key.blur * grow, top.key.spread * grow},
-                {top.ambient.dy * grow, top.ambient.blur * grow, top.ambient.spread * grow},
-                top.tint};
+                {top.ambient.dy * grow, top.ambient.blur * grow, top.ambient.spread * grow}};
     }
     for (size_t i = 1; i < kLevels.size(); ++i) {
         const Level& high = kLevels[i];
         if (elevation <= high.elevation) {
             const Level& low = kLevels[i - 1];
             const double t = (elevation - low.elevation) / (high.elevation - low.elevation);
-            return {elevation, mix(low.key, high.key, t), mix(low.ambient, high.ambient, t),
-                    mix(low.tint, high.tint, t)};
+            return {elevation, mix(low.key, high.key, t), mix(low.ambient, high.ambient, t)};
         }
     }
     return kLevels.front();
@@ -83,16 +77,4 @@ std::vector<BoxShadow> elevationShadows(double elevation, const QColor& shadowCo
     const Level level = levelAt(elevation);
     return {boxShadow(level.ambient, shadowColor, kAmbientOpacity),
             boxShadow(level.key, shadowColor, kKeyOpacity)};
-}
-
-QColor tintedSurface(const QColor& surface, const std::optional<QColor>& tint, double elevation) {
-    if (!tint || tint->alpha() == 0 || elevation <= 0) {
-        return surface;
-    }
-    const double amount = levelAt(elevation).tint * tint->alphaF();
-    const auto channel = [amount](int under, int over) {
-        return int(std::lround(under + (over - under) * amount));
-    };
-    return QColor(channel(surface.red(), tint->red()), channel(surface.green(), tint->green()),
-                  channel(surface.blue(), tint->blue()), surface.alpha());
 }
