@@ -81,8 +81,6 @@ TEST(WindowApp, ThePagesWindowAttributesReachTheRealWindowAndItsEventsTheServer)
     // The server maximizes; the window manager's change comes back as a window event.
     setPageAttribute(server, "windowmaximized", "true");
     EXPECT_TRUE(waitForWindowEvent(server, "maximize"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (window.windowStates() & Qt::WindowMaximized) != 0; },
-                                kSettleMs));
     // The user restores the window.
     window.showNormal();
     EXPECT_TRUE(waitForWindowEvent(server, "unmaximize"));

@@ -42,7 +42,15 @@ QString box(const QString& id, const QString& parent, int height, const QString&
 const std::vector<ViewSpec> kTwoViews = {{"v1", R"("route":"/")", {}},
                                          {"v2", R"("route":"/store")", {}}};
 
-void finishTransitions() {
+// Transitions advance with frames, which come slowly on a loaded machine: wait until `done`
+// (or give up after a few seconds and let the expectations report what is wrong).
+template <typename Done>
+void finishTransitions(Done done) {
+    QTest::qWaitFor(done, 5000);
+}
+
+// Long enough for a transition that was wrongly started to have shown.
+void letTransitionsRun() {
     QTest::qWait(400);
 }
 
@@ -57,7 +65,7 @@ TEST(Views, TheLastViewIsOnTopAndEscapeSendsViewPop) {
     ASSERT_EQ(eventsNamed(tree, "view_pop").size(), 1u);
     EXPECT_EQ(eventsNamed(tree, "view_pop")[0],
               (RecordingBackend::Event{"page", "view_pop", QString("/store")}));
-    finishTransitions();
+    finishTransitions([&] { return shown(tree.item("v1")) && !shown(top); });
     EXPECT_TRUE(shown(tree.item("v1")));
     EXPECT_FALSE(shown(top));
     // The control stays in the store until the server removes it.
@@ -84,7 +92,7 @@ TEST(Views, ANewViewComesInWithATransition) {
     // Under way: the new view fades in over the old one.
     EXPECT_LT(frame->opacity(), 1.0);
     EXPECT_TRUE(shown(tree.item("v1")));
-    finishTransitions();
+    finishTransitions([&] { return frame->opacity() == 1.0 && !shown(tree.item("v1")); });
     EXPECT_DOUBLE_EQ(frame->opacity(), 1.0);
     EXPECT_FALSE(shown(tree.item("v1")));
 }
@@ -102,7 +110,7 @@ TEST(Views, ConfirmPopAsksTheServerFirst) {
     tree.backend.methods["v2"]("confirm_pop", {{"shouldPop", "false"}},
                                [&](MethodOutcome) { answered = true; });
     EXPECT_TRUE(answered);
-    finishTransitions();
+    letTransitionsRun();
     EXPECT_TRUE(shown(tree.item("v2")));
     EXPECT_TRUE(eventsNamed(tree, "view_pop").empty());
 
