@@ -1,7 +1,7 @@
 // The gallery's sections as the shell draws them, taken with "vanu --screenshot" and compared
 // with the references in tests/golden/gallery/ within a tolerance. After a deliberate change of
 // the look, rewrite the references with:
-//   VANU_UPDATE_GOLDENS=1 ./test -R golden
+//   VANU_UPDATE_GOLDENS=1 ./test -R GallerySnapshots
 // and look at the new pictures before committing them.
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST_P(GallerySnapshots, MatchTheReference) {
     }
     const QImage reference(referencePath);
     ASSERT_FALSE(reference.isNull()) << "no reference " << referencePath.toStdString()
-                                     << "; write it with VANU_UPDATE_GOLDENS=1 ./test -R golden";
+                                     << "; write it with VANU_UPDATE_GOLDENS=1 ./test -R GallerySnapshots";
     const Difference difference = compare(actual, reference);
     if (difference.share > kPixelTolerance) {
         const QString outDir = QStringLiteral(VANU_BUILD_DIR "/test-screenshots/golden");

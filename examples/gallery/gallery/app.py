@@ -6,6 +6,7 @@ from vanu_kit import Control
 
 from gallery.event_log import EventLog
 from gallery.sections import SECTIONS
+from gallery.sections.common import tip
 
 
 class Gallery:
@@ -23,7 +24,7 @@ class Gallery:
                  darkTheme={"color_scheme_seed": "indigo"})
         page.on("route_change", lambda event: self.show(event.data or "/"))
         page.on("view_pop", lambda event: self.show("/"))
-        page.on("window_event", self.log.record)
+        page.on("window_event", self._window_event)
         # The service controls draw nothing; they live in the page's offstage list for the
         # whole session while the section views come and go.
         self.services = SimpleNamespace(
@@ -49,6 +50,12 @@ class Gallery:
             if self.session.page.get("route") != route:
                 self.session.page.set(route=route)
 
+    def _window_event(self, event):
+        # Focus comes and goes with every click elsewhere: only the window's own changes are
+        # worth a line.
+        if event.data not in ("focus", "blur"):
+            self.log.record(event)
+
     def toggle_theme(self, event=None):
         self.dark = not self.dark
         with self.session.batch():
@@ -63,7 +70,7 @@ class Gallery:
 
     def _app_bar(self, title):
         button = Control("iconbutton", role="action", icon=self._theme_icon(),
-                         tooltip="Switch light and dark")
+                         tooltip=tip("Switch light and dark"))
         button.on("click", self.toggle_theme)
         self.theme_buttons = [b for b in self.theme_buttons if b.session is not None]
         self.theme_buttons.append(button)

@@ -2,7 +2,7 @@
 
 from vanu_kit import Control
 
-from gallery.sections.common import demo
+from gallery.sections.common import demo, tip
 
 
 def build(gallery):
@@ -27,15 +27,16 @@ def build(gallery):
                        spacing=12)
 
     styled = watched(Control("filledbutton", text="Styled per state",
-                             style={"bgcolor": {"hovered": "green", "": "teal"},
-                                    "shape": {"type": "roundedRectangle", "radius": 4},
+                             style={"bgcolor": {"hovered": "green", "default": "teal"},
+                                    "shape": {"default": {"type": "roundedRectangle",
+                                                          "radius": 4}},
                                     "padding": 20}))
 
     link = watched(Control("outlinedbutton", text="Opens example.com first",
                            url="https://example.com", icon="open_in_new"))
 
     icons = Control("row",
-                    watched(Control("iconbutton", icon="favorite", tooltip="Like")),
+                    watched(Control("iconbutton", icon="favorite", tooltip=tip("Like"))),
                     watched(Control("iconbutton", icon="delete", iconColor="error")),
                     watched(Control("floatingactionbutton", icon="add")),
                     watched(Control("floatingactionbutton", icon="edit", text="Extended")),

@@ -1,5 +1,7 @@
 """Pieces every section uses."""
 
+import json
+
 from vanu_kit import Control
 
 
@@ -23,3 +25,8 @@ def swatch(color, text, **attrs):
     """A small colored box with a caption, for layout demonstrations."""
     return Control("container", Control("text", value=text, color="onPrimary", role="content"),
                    bgColor=color, padding=8, borderRadius=6, **attrs)
+
+
+def tip(text):
+    """A tooltip value: tooltips travel as JSON texts, so a plain message is a JSON string."""
+    return json.dumps(text)

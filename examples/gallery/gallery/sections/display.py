@@ -5,7 +5,7 @@ import os
 
 from vanu_kit import Control
 
-from gallery.sections.common import demo, label
+from gallery.sections.common import demo, label, tip
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -24,10 +24,10 @@ def _svg_base64():
 def build(gallery):
     log = gallery.log
     material = Control("row", *[Control("icon", name=name, size=32, color="primary",
-                                        tooltip=name) for name in MATERIAL_ICONS],
+                                        tooltip=tip(name)) for name in MATERIAL_ICONS],
                        spacing=12, wrap=True)
     ios = Control("row", *[Control("icon", name=name, size=32, color="tertiary",
-                                   tooltip=name) for name in IOS_ICONS],
+                                   tooltip=tip(name)) for name in IOS_ICONS],
                   spacing=12, wrap=True)
 
     broken = log.watch(
