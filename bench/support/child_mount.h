@@ -1,0 +1,42 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QSize>
+#include <QString>
+
+#include "models/actions.h"
+#include "vanu_control_backend.h"
+
+// Mount benchmarks run each mount in a fresh child process of the benchmark itself, so that
+// its time to the first frame and its memory are not blurred by an earlier run. The child
+// mounts either our controls from the store (mode "vanu", the control "root" of the tree) or a
+// static QML file (any other mode) and prints "<milliseconds> <KiB of RSS added>".
+
+inline const QSize kMountWindowSize(800, 600);
+
+// Sends nothing: mounts and updates only.
+class SilentBackend final : public VanuControlBackend {
+public:
+    void triggerControlEvent(const QString&, const QString&,
+                             const std::optional<QString>&) override {}
+    void updateControlState(const QString&, const std::vector<ControlAttr>&, bool, bool) override {}
+    void subscribeMethods(const QString&, MethodHandler) override {}
+    void unsubscribeMethods(const QString&) override {}
+};
+
+// The registration action of a tree given as the "controls" object of a session.
+AppAction registrationOf(const QString& controlsJson);
+
+struct MountSources {
+    QString controlsJson;  // for mode "vanu"
+    QString qml;           // for every other mode
+};
+
+// The child's side: one mount in this process, figures on standard output.
+int mountOnceAndPrint(const QString& mode, const MountSources& sources);
+
+// The parent's side: runs `state`'s iterations as children ("--child <mode> <extra…>") and
+// reports the time of each and the bytes per control.
+void mountInChildren(benchmark::State& state, const QString& mode, int controls,
+                     const QStringList& extraArguments = {});

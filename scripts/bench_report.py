@@ -1,0 +1,152 @@
+"""Runs the benchmarks and writes bench/REPORT.md (see scripts/bench).
+
+Each comparison names two measurements taken in the same run, the ratio between them and the
+goal for that ratio. Measurements come from Google Benchmark's JSON output.
+"""
+
+import datetime
+import json
+import os
+import platform
+import subprocess
+import sys
+from dataclasses import dataclass
+
+
+@dataclass(frozen=True)
+class Comparison:
+    title: str
+    binary: str
+    ours: str              # benchmark name (a prefix is enough when arguments follow)
+    reference: str
+    goal: str              # how the ratio is judged, in words
+    limit: float
+    lower_is_better: bool = True  # ratio = ours / reference; else reference / ours
+    counter: str = ""      # compare a counter instead of the time
+    note: str = ""
+
+
+COMPARISONS = [
+    Comparison("Wire decode of 10,000 controls vs a bare simdjson parse", "wire_decode",
+               "BM_DecodeRegistrationResponse", "BM_BareSimdjsonParse", "≤ 3×", 3.0),
+    Comparison("One attribute update vs applying the whole tree", "store_update",
+               "BM_ApplyOneUpdate", "BM_ApplyWholeRegistration", "≥ 100× cheaper", 100.0,
+               lower_is_better=False),
+    Comparison("Mount of 10,000 controls to the first frame vs static QML", "mount",
+               "BM_MountPage", "BM_MountStaticQml", "≤ 1.5×", 1.5),
+    Comparison("Memory per control vs static QML", "mount", "BM_MountPage",
+               "BM_MountStaticQml", "≤ 1.5×", 1.5, counter="bytes_per_control"),
+    Comparison("Mount of 10,000 controls (text, text field, button rows) vs stock Material",
+               "material", "BM_MountOurRows", "BM_MountStockMaterialRows", "≥ 10× faster",
+               10.0, lower_is_better=False),
+    Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
+               "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
+               counter="bytes_per_control"),
+    Comparison("Click round trip through the shell vs a C++ echo floor on loopback",
+               "round_trip", "BM_ClickRoundTripThroughShell", "BM_EchoFloor", "≤ 2×", 2.0,
+               note="The responder is C++ in both; the difference is the shell's own work."),
+    Comparison("Unpacking the app archive vs the unzip command", "unpack",
+               "BM_ExtractWithShell", "BM_ExtractWithUnzipCommand", "≤ 1.5×", 1.5),
+    Comparison("Packaged cold start to the first page vs a bare Qt Quick window plus Python "
+               "start-up", "cold_start", "BM_PackagedColdStart", "BM_BareWindowPlusPython",
+               "≤ 2×", 2.0),
+]
+
+
+def run_binary(build_dir, binary):
+    path = os.path.join(build_dir, "bench", f"bench_{binary}")
+    if not os.path.exists(path):
+        return None, f"bench_{binary} is not built"
+    result = subprocess.run([path, "--benchmark_format=json"], capture_output=True, text=True,
+                            env={**os.environ, "QT_QPA_PLATFORM":
+                                 os.environ.get("QT_QPA_PLATFORM", "xcb")})
+    if result.returncode != 0:
+        return None, f"bench_{binary} failed: {result.stderr.strip()[-300:]}"
+    return json.loads(result.stdout)["benchmarks"], None
+
+
+def find(benchmarks, name):
+    for entry in benchmarks:
+        if entry["name"] == name or entry["name"].startswith(name + "/"):
+            if "error_occurred" in entry and entry["error_occurred"]:
+                raise LookupError(f"{name}: {entry.get('error_message', 'error')}")
+            return entry
+    raise LookupError(f"{name} did not run")
+
+
+def value(entry, counter):
+    if counter:
+        return entry[counter], "B"
+    return entry["real_time"], entry["time_unit"]
+
+
+def main(root, build_dir):
+    results = {}
+    rows = []
+    missed = []
+    for comparison in COMPARISONS:
+        if comparison.binary not in results:
+            print(f"running bench_{comparison.binary} …", file=sys.stderr, flush=True)
+            results[comparison.binary] = run_binary(build_dir, comparison.binary)
+        benchmarks, error = results[comparison.binary]
+        if error:
+            rows.append((comparison, None, None, None, error))
+            missed.append(comparison.title)
+            continue
+        try:
+            ours, unit = value(find(benchmarks, comparison.ours), comparison.counter)
+            reference, _ = value(find(benchmarks, comparison.reference), comparison.counter)
+        except LookupError as error:
+            rows.append((comparison, None, None, None, str(error)))
+            missed.append(comparison.title)
+            continue
+        ratio = ours / reference if comparison.lower_is_better else reference / ours
+        met = ratio <= comparison.limit if comparison.lower_is_better else \
+            ratio >= comparison.limit
+        if not met:
+            missed.append(comparison.title)
+        rows.append((comparison, (ours, unit), (reference, unit), ratio,
+                     "met" if met else "**missed**"))
+    write_report(root, rows, missed)
+
+
+def fmt(measure):
+    number, unit = measure
+    return f"{number:,.3g} {unit}" if number < 100 else f"{number:,.0f} {unit}"
+
+
+def write_report(root, rows, missed):
+    load = os.getloadavg()
+    lines = [
+        "# Performance report",
+        "",
+        f"Written by `scripts/bench` on {datetime.datetime.now():%Y-%m-%d %H:%M}, "
+        f"{platform.machine()}, {os.cpu_count()} cores, load average "
+        f"{load[0]:.2f} at the end. Each line compares two measurements of the same run.",
+        "Ratios are ours ÷ reference where lower is better, reference ÷ ours where the goal "
+        "asks for a multiple.",
+        "",
+        "| Comparison | Ours | Reference | Ratio | Goal | Result |",
+        "|---|---|---|---|---|---|",
+    ]
+    for comparison, ours, reference, ratio, result in rows:
+        if ratio is None:
+            lines.append(f"| {comparison.title} | – | – | – | {comparison.goal} | {result} |")
+        else:
+            lines.append(f"| {comparison.title} | {fmt(ours)} | {fmt(reference)} | "
+                         f"{ratio:.2f}× | {comparison.goal} | {result} |")
+    lines += ["", "## Notes", ""]
+    notes = [f"- {c.title}: {c.note}" for c, *_ in rows if c.note]
+    lines += notes or ["- none"]
+    lines += ["", "## Missed goals", ""]
+    lines += [f"- {title}" for title in missed] or ["- none"]
+    lines += ["", "Why a goal is missed is discussed in `bench/MISSED.md`."]
+    path = os.path.join(root, "bench", "REPORT.md")
+    with open(path, "w", encoding="utf-8") as report:
+        report.write("\n".join(lines) + "\n")
+    print("\n".join(lines))
+    print(f"\nwrote {path}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
