@@ -24,11 +24,16 @@ class Comparison:
     lower_is_better: bool = True  # ratio = ours / reference; else reference / ours
     counter: str = ""      # compare a counter instead of the time
     note: str = ""
+    why_missed: str = ""   # what is known about the cause, shown when the goal is missed
 
 
 COMPARISONS = [
     Comparison("Wire decode of 10,000 controls vs a bare simdjson parse", "wire_decode",
-               "BM_DecodeRegistrationResponse", "BM_BareSimdjsonParse", "≤ 3×", 3.0),
+               "BM_DecodeRegistrationResponse", "BM_BareSimdjsonParse", "≤ 3×", 3.0,
+               why_missed="Each control still costs about four allocations and a hash insert, "
+               "and every text is converted from UTF-8 to UTF-16, which a bare parse never "
+               "does; reaching 3× needs another record layout (UTF-8 storage or an arena per "
+               "message)."),
     Comparison("One attribute update vs applying the whole tree", "store_update",
                "BM_ApplyOneUpdate", "BM_ApplyWholeRegistration", "≥ 100× cheaper", 100.0,
                lower_is_better=False),
@@ -38,7 +43,11 @@ COMPARISONS = [
                "BM_MountStaticQml", "≤ 1.5×", 1.5, counter="bytes_per_control"),
     Comparison("Mount of 10,000 controls (text, text field, button rows) vs stock Material",
                "material", "BM_MountOurRows", "BM_MountStockMaterialRows", "≥ 10× faster",
-               10.0, lower_is_better=False),
+               10.0, lower_is_better=False,
+               why_missed="Not profiled yet. The likely cost is the text field: each one is Qt's own editor plus "
+               "our decoration (border, floating label, helper row), about a dozen items; the "
+               "button and the text are cheap. Sharing the decoration's items between fields "
+               "that show no helper, counter or prefix is the next step."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
@@ -74,10 +83,23 @@ def find(benchmarks, name):
     raise LookupError(f"{name} did not run")
 
 
+NS_PER_UNIT = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
 def value(entry, counter):
+    """The measure in bytes (counters) or in the unit that suits it, with that unit."""
     if counter:
         return entry[counter], "B"
-    return entry["real_time"], entry["time_unit"]
+    ns = entry["real_time"] * NS_PER_UNIT[entry["time_unit"]]
+    for unit in ("s", "ms", "us"):
+        if ns >= NS_PER_UNIT[unit]:
+            return ns / NS_PER_UNIT[unit], unit
+    return ns, "ns"
+
+
+def in_ns(measure):
+    number, unit = measure
+    return number * NS_PER_UNIT.get(unit, 1)
 
 
 def main(root, build_dir):
@@ -94,20 +116,30 @@ def main(root, build_dir):
             missed.append(comparison.title)
             continue
         try:
-            ours, unit = value(find(benchmarks, comparison.ours), comparison.counter)
-            reference, _ = value(find(benchmarks, comparison.reference), comparison.counter)
+            ours = value(find(benchmarks, comparison.ours), comparison.counter)
+            reference = value(find(benchmarks, comparison.reference), comparison.counter)
         except LookupError as error:
             rows.append((comparison, None, None, None, str(error)))
             missed.append(comparison.title)
             continue
-        ratio = ours / reference if comparison.lower_is_better else reference / ours
+        ratio = in_ns(ours) / in_ns(reference) if comparison.lower_is_better else \
+            in_ns(reference) / in_ns(ours)
         met = ratio <= comparison.limit if comparison.lower_is_better else \
             ratio >= comparison.limit
         if not met:
             missed.append(comparison.title)
-        rows.append((comparison, (ours, unit), (reference, unit), ratio,
-                     "met" if met else "**missed**"))
+        rows.append((comparison, ours, reference, ratio, "met" if met else "**missed**"))
     write_report(root, rows, missed)
+
+
+def miss_factor(rows, title):
+    for comparison, _, _, ratio, _ in rows:
+        if comparison.title == title:
+            if ratio is None:
+                return "an unknown amount (the benchmark did not run)"
+            return f"{ratio / comparison.limit:.2f}× the goal" if comparison.lower_is_better \
+                else f"a factor of {comparison.limit / ratio:.2f}"
+    return "?"
 
 
 def fmt(measure):
@@ -139,8 +171,9 @@ def write_report(root, rows, missed):
     notes = [f"- {c.title}: {c.note}" for c, *_ in rows if c.note]
     lines += notes or ["- none"]
     lines += ["", "## Missed goals", ""]
-    lines += [f"- {title}" for title in missed] or ["- none"]
-    lines += ["", "Why a goal is missed is discussed in `bench/MISSED.md`."]
+    reasons = {c.title: c.why_missed for c, *_ in rows}
+    lines += [f"- {title}: by {miss_factor(rows, title)}. {reasons.get(title) or ''}".rstrip()
+              for title in missed] or ["- none"]
     path = os.path.join(root, "bench", "REPORT.md")
     with open(path, "w", encoding="utf-8") as report:
         report.write("\n".join(lines) + "\n")
