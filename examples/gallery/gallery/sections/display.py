@@ -47,7 +47,7 @@ def build(gallery):
                 label("Base64 SVG")),
         Control("column", Control("image", src="landscape.png", width=160, height=100,
                                   repeat="repeat", fit="none"), label("repeat")),
-        Control("column", broken, label("broken source → error content")),
+        Control("column", broken, label("broken source: error content")),
         spacing=16, wrap=True, runSpacing=16)
 
     avatars = Control(

@@ -33,7 +33,7 @@ def build(gallery):
 
     async def vibrate(event):
         result = await session.invoke_method("heavy_impact", control=services.haptic)
-        log.add(f"hapticfeedback heavy_impact → {result!r}")
+        log.add(f"hapticfeedback heavy_impact: {result!r}")
 
     def pick(event):
         services.picker.set(state="pickFiles", allowMultiple=True, dialogTitle="Pick files")
