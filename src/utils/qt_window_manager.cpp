@@ -204,7 +204,11 @@ void QtWindowManager::setSize(const QSizeF& size, bool) {
         window_->setMinimumSize(target);
         window_->setMaximumSize(target);
     }
-    window_->resize(target);
+    // The page writes the window's own size back after every window event; asking for it again
+    // must change nothing, and a resize request would take a maximized window out of that state.
+    if (target != window_->size()) {
+        window_->resize(target);
+    }
 }
 
 void QtWindowManager::setMinimumSize(const QSizeF& size) {
@@ -218,7 +222,10 @@ void QtWindowManager::setMaximumSize(const QSizeF& size) {
 }
 
 void QtWindowManager::setPosition(const QPointF& topLeft, bool) {
-    window_->setFramePosition(topLeft.toPoint());
+    // As for the size: the position written back must not move (and unmaximize) the window.
+    if (topLeft.toPoint() != window_->framePosition()) {
+        window_->setFramePosition(topLeft.toPoint());
+    }
 }
 
 void QtWindowManager::setAlignment(const Alignment& alignment, bool animate) {

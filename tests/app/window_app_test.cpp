@@ -81,6 +81,10 @@ TEST(WindowApp, ThePagesWindowAttributesReachTheRealWindowAndItsEventsTheServer)
     // The server maximizes; the window manager's change comes back as a window event.
     setPageAttribute(server, "windowmaximized", "true");
     EXPECT_TRUE(waitForWindowEvent(server, "maximize"));
+    // The window's state and size written back after the event must not undo it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > 1000; }, kSettleMs))
+        << window.width() << "x" << window.height();
+    EXPECT_TRUE(window.windowStates().testFlag(Qt::WindowMaximized));
     // The user restores the window.
     window.showNormal();
     EXPECT_TRUE(waitForWindowEvent(server, "unmaximize"));
