@@ -13,9 +13,3 @@ void setSemanticsLabel(QQuickItem* item, const std::optional<QString>& label,
     accessible->setRole(role);
     accessible->setName(wanted ? *label : QString());
 }
-
-QString semanticsLabelOf(QQuickItem* item) {
-    auto* accessible = qobject_cast<QQuickAccessibleAttached*>(
-        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, false));
-    return accessible ? accessible->name() : QString();
-}

@@ -10,6 +10,3 @@ class QQuickItem;
 // is a label (or one was set before), so unlabelled controls cost nothing.
 void setSemanticsLabel(QQuickItem* item, const std::optional<QString>& label,
                        QAccessible::Role role);
-
-// The accessible name `item` carries; empty when it has none.
-QString semanticsLabelOf(QQuickItem* item);
