@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include "support/run_benchmarks.h"
+
 namespace {
 
 
@@ -137,8 +139,5 @@ int main(int argc, char** argv) {
         return bareWindow(argc, argv);
     }
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

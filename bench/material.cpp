@@ -9,6 +9,7 @@
 
 #include "support/child_mount.h"
 #include "support/material_rows.h"
+#include "support/run_benchmarks.h"
 
 namespace {
 
@@ -32,8 +33,5 @@ int main(int argc, char** argv) {
         return mountOnceAndPrint(QString::fromLatin1(argv[2]),
                                  {materialRowsControlsJson(kRows), materialRowsQml(kRows)});
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "protocol/message.h"
 #include "support/child_mount.h"
 #include "support/mount_page.h"
+#include "support/run_benchmarks.h"
 
 namespace {
 
@@ -65,8 +66,5 @@ int main(int argc, char** argv) {
         return mountOnceAndPrint(QString::fromLatin1(argv[2]),
                                  {mountPageControlsJson(rows), mountPageQml(rows)});
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 
 #include "models/store.h"
 #include "support/registration_response.h"
+#include "support/run_benchmarks.h"
 #include "transports/length_prefixed_frames.h"
 #include "utils/scheduler.h"
 #include "vanu_server.h"
@@ -141,8 +142,5 @@ BENCHMARK(BM_EchoFloor)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

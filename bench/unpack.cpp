@@ -12,6 +12,8 @@
 
 #include "main/archive_extractor.h"
 
+#include "support/run_benchmarks.h"
+
 namespace {
 
 constexpr const char* kMakeArchive = R"(
@@ -88,8 +90,5 @@ BENCHMARK(BM_ExtractWithUnzipCommand)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
