@@ -1,43 +1,64 @@
 #include "controls/error_item.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+
+#include "widgets/text/interactive_text_item.h"
 
 namespace {
 
 constexpr double kPadding = 5;
 constexpr double kGap = 5;
 constexpr double kRadius = 3;
+constexpr double kMessageSize = 12;
+constexpr double kDescriptionSize = 11;
+constexpr double kDescriptionOpacity = 0.7;
+constexpr double kSelectionOpacity = 0.35;
 const QColor kBackground(0xF4, 0x43, 0x36);  // red
 
-QFont fontOfSize(double size) {
-    QFont font;
-    font.setPixelSize(static_cast<int>(size));
-    return font;
+QColor whiteAt(double opacity) {
+    QColor color(Qt::white);
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
 }
 
-const QFont& messageFont() {
-    static const QFont font = fontOfSize(12);
-    return font;
-}
-
-const QFont& descriptionFont() {
-    static const QFont font = fontOfSize(11);
-    return font;
-}
-
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
-QSizeF textSize(const QFont& font, const QString& text, double maxWidth) {
-    const int width = maxWidth < kUnbounded ? static_cast<int>(std::max(1.0, maxWidth)) : 1 << 20;
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1 << 20), kTextFlags, text).size();
+double inner(double extent) {
+    return extent >= kUnbounded ? kUnbounded : std::max(0.0, extent - 2 * kPadding);
 }
 
 }  // namespace
 
 ErrorItem::ErrorItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    messageText_ = makeText(kMessageSize, 1.0);
+}
+
+ErrorItem::~ErrorItem() = default;
+
+std::unique_ptr<InteractiveTextItem> ErrorItem::makeText(double fontSize, double opacity) {
+    auto text = std::make_unique<InteractiveTextItem>(this);
+    ParagraphStyle paragraph;
+    paragraph.defaultFontSize = fontSize;
+    text->setParagraphStyle(paragraph);
+    text->setColor(whiteAt(opacity));
+    text->setSelectionColors(whiteAt(kSelectionOpacity), Qt::white);
+    text->setSelectable(true);
+    text->setOnSelectionChanged([this, item = text.get()](TextSelection selection, SelectionCause) {
+        if (!selection.isCollapsed()) {
+            clearOtherSelection(item);
+        }
+    });
+    insertChild(text.get());
+    return text;
+}
+
+void ErrorItem::clearOtherSelection(const InteractiveTextItem* from) {
+    InteractiveTextItem* other =
+        from == messageText_.get() ? descriptionText_.get() : messageText_.get();
+    if (other != nullptr) {
+        other->clearSelection();
+    }
 }
 
 void ErrorItem::setTexts(const QString& message, const std::optional<QString>& description) {
@@ -46,21 +67,27 @@ void ErrorItem::setTexts(const QString& message, const std::optional<QString>& d
     }
     message_ = message;
     description_ = description;
-    markNeedsLayout();
-    update();
-}
-
-QSizeF ErrorItem::contentSize(double maxWidth) const {
-    QSizeF size = textSize(messageFont(), message_, maxWidth);
+    messageText_->setText(message_);
     if (description_) {
-        const QSizeF more = textSize(descriptionFont(), *description_, maxWidth);
-        size = {std::max(size.width(), more.width()), size.height() + kGap + more.height()};
+        if (!descriptionText_) {
+            descriptionText_ = makeText(kDescriptionSize, kDescriptionOpacity);
+        }
+        descriptionText_->setText(*description_);
+    } else {
+        descriptionText_.reset();
     }
-    return size;
+    markNeedsLayout();
 }
 
 QSizeF ErrorItem::performLayout(const BoxConstraints& constraints) {
-    const QSizeF content = contentSize(constraints.maxWidth - 2 * kPadding);
+    const BoxConstraints texts{0, inner(constraints.maxWidth), 0, kUnbounded};
+    QSizeF content = messageText_->layout(texts);
+    messageText_->setOffset({kPadding, kPadding});
+    if (descriptionText_) {
+        const QSizeF more = descriptionText_->layout(texts);
+        descriptionText_->setOffset({kPadding, kPadding + content.height() + kGap});
+        content = {std::max(content.width(), more.width()), content.height() + kGap + more.height()};
+    }
     return constraints.constrain(content.grownBy({kPadding, kPadding, kPadding, kPadding}));
 }
 
@@ -69,11 +96,19 @@ double ErrorItem::computeMinIntrinsicWidth(double) const {
 }
 
 double ErrorItem::computeMaxIntrinsicWidth(double) const {
-    return contentSize(kUnbounded).width() + 2 * kPadding;
+    double width = messageText_->maxIntrinsicWidth(kUnbounded);
+    if (descriptionText_) {
+        width = std::max(width, descriptionText_->maxIntrinsicWidth(kUnbounded));
+    }
+    return width + 2 * kPadding;
 }
 
 double ErrorItem::computeMinIntrinsicHeight(double width) const {
-    return contentSize(width - 2 * kPadding).height() + 2 * kPadding;
+    double height = messageText_->minIntrinsicHeight(inner(width));
+    if (descriptionText_) {
+        height += kGap + descriptionText_->minIntrinsicHeight(inner(width));
+    }
+    return height + 2 * kPadding;
 }
 
 double ErrorItem::computeMaxIntrinsicHeight(double width) const {
@@ -83,22 +118,11 @@ double ErrorItem::computeMaxIntrinsicHeight(double width) const {
 void ErrorItem::applyGeometry() {
     QQuickItem::setPosition(LayoutBox::offset());
     QQuickItem::setSize(LayoutBox::size());
+    update();
 }
 
 void ErrorItem::paint(QPainter* painter) {
     QPainterPath box;
     box.addRoundedRect(QRectF(0, 0, width(), height()), kRadius, kRadius);
     painter->fillPath(box, kBackground);
-    const QRectF inner(kPadding, kPadding, width() - 2 * kPadding, height() - 2 * kPadding);
-    painter->setPen(Qt::white);
-    painter->setFont(messageFont());
-    QRectF used;
-    painter->drawText(inner, kTextFlags, message_, &used);
-    if (description_) {
-        QColor faded(Qt::white);
-        faded.setAlphaF(0.7f);
-        painter->setPen(faded);
-        painter->setFont(descriptionFont());
-        painter->drawText(inner.adjusted(0, used.height() + kGap, 0, 0), kTextFlags, *description_);
-    }
 }

@@ -110,6 +110,12 @@ void InteractiveTextItem::select(TextSelection selection, SelectionCause cause) 
     }
 }
 
+void InteractiveTextItem::clearSelection() {
+    selection_ = {};
+    setSelection(-1, -1);
+    placeCaret();
+}
+
 const RunPointerActions* InteractiveTextItem::actionsAt(QPointF point) const {
     const std::optional<int> run = runAt(point);
     if (!run || std::size_t(*run) >= runActions_.size()) {

@@ -49,6 +49,8 @@ public:
     void setOnTap(std::function<void()> callback) { onTap_ = std::move(callback); }
 
     TextSelection selection() const { return selection_; }
+    // Drops the selection without telling the selection callback (the caller made the change).
+    void clearSelection();
     // The selected characters of the paragraph's text.
     QString selectedText() const;
 
