@@ -1,5 +1,6 @@
 #include "controls/container_control.h"
 
+#include "controls/common/backdrop_blur_layer.h"
 #include "controls/common/color_filter_layer.h"
 #include "controls/common/decoration_item.h"
 #include "controls/common/event_data.h"
@@ -111,7 +112,26 @@ ItemNode ContainerControl::build(const ControlBuild& build) {
     content_.updateSingle(build.env, contentParent(clip != Clip::none_),
                           build.namedChild(QStringLiteral("content")), build.childInputs());
     placeLayers();
-    return wrappers_.constrained(build, filtered(build, ItemNode::of(box_.get())));
+    const ItemNode box = blurred(build, ItemNode::of(box_.get()), radius.value_or(BorderRadius{}));
+    return wrappers_.constrained(build, filtered(build, box));
+}
+
+// "blur": what lies behind the whole box, margin included, is blurred; the corners of
+// "borderRadius" clip the blur even when the shape is a circle.
+ItemNode ContainerControl::blurred(const ControlBuild& build, ItemNode box,
+                                   const BorderRadius& radius) {
+    const std::optional<BlurFilter> blur = parseBlur(build.control());
+    if (!blur) {
+        blur_.reset();
+        return box;
+    }
+    if (!blur_) {
+        blur_ = std::make_unique<BackdropBlurLayer>();
+    }
+    blur_->setBlur(*blur, radius);
+    const ItemNode layer = ItemNode::of(blur_.get());
+    setItemChildren(layer, {box});
+    return layer;
 }
 
 // "colorFilter": the whole box, margin included, seen through the filter.

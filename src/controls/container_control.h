@@ -11,9 +11,11 @@ class DecorationItem;
 class InkItem;
 class ShapeClipItem;
 class ColorFilterLayer;
+class BackdropBlurLayer;
 template <typename T>
 class AnimatedValue;
 struct ContainerLook;
+struct BorderRadius;
 
 // "container": one "content" child in a box with a size, margin, padding and alignment, a
 // decoration behind it and one in front, and the pointer events the server asks for.
@@ -28,6 +30,7 @@ private:
     void setLook(const ContainerLook& look);
     void placeLayers();
     ItemNode contentParent(bool clipped);
+    ItemNode blurred(const ControlBuild& build, ItemNode box, const BorderRadius& radius);
     ItemNode filtered(const ControlBuild& build, ItemNode box);
 
     std::unique_ptr<ContainerItem> box_;
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<ShapeClipItem> clip_;
     // Size, spacing, alignment and decorations, animated to each new value when "animate" is set.
     std::unique_ptr<AnimatedValue<ContainerLook>> look_;
+    std::unique_ptr<BackdropBlurLayer> blur_;
     std::unique_ptr<ColorFilterLayer> colorFilter_;
     ChildSlots content_;
     CommonWrappers wrappers_;

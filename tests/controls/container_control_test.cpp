@@ -237,3 +237,96 @@ TEST(ContainerControl, ColorFilterBlendsItsColorOverTheBox) {
         EXPECT_EQ(image.pixelColor(50, 50), c.expected) << c.background << " " << c.filter;
     }
 }
+
+TEST(ContainerControl, BlurSoftensOnlyWhatLiesBehindTheBox) {
+    // Red left of x = 100, blue right of it; a 60 × 60 glass box over the seam with a black
+    // dot in its middle, rounded by 20.
+    struct Case {
+        const char* blur;
+        bool blurred;
+    };
+    const Case cases[] = {
+        {"8", true},
+        {R"([8, 0])", true},
+        {R"({\"sigma_x\":8,\"sigma_y\":8})", true},
+        {"0", false},
+    };
+    for (const Case& c : cases) {
+        MountedTree tree(page(QStringLiteral(R"(
+            {"i":"root","p":"page","t":"stack","c":["back","glass"],"width":"200","height":"100"},
+            {"i":"back","p":"root","t":"row","c":["red","blue"],"spacing":"0"},
+            {"i":"red","p":"back","t":"container","width":"100","height":"100","bgcolor":"#ff0000"},
+            {"i":"blue","p":"back","t":"container","width":"100","height":"100","bgcolor":"#0000ff"},
+            {"i":"glass","p":"root","t":"container","c":["dot"],"left":"70","top":"20",
+             "width":"60","height":"60","borderradius":"20","alignment":"{\"x\":0,\"y\":0}","blur":"%1"},
+            {"i":"dot","p":"glass","t":"container","n":"content","width":"6","height":"6",
+             "bgcolor":"#000000"})")
+                                  .arg(QString::fromUtf8(c.blur))),
+                         "root", {300, 200});
+        // Several frames: a box that captured itself would darken around the dot frame by frame.
+        for (int frame = 0; frame < 4; ++frame) {
+            tree.window.grabWindow();
+        }
+        const QImage image =
+            saveScreenshot(tree.window, QStringLiteral("container-blur-%1").arg(&c - cases));
+        const QColor nearSeam = image.pixelColor(97, 40);
+        if (c.blurred) {
+            EXPECT_GT(nearSeam.blue(), 40) << c.blur;
+            EXPECT_GT(nearSeam.red(), 120) << c.blur;
+        } else {
+            EXPECT_EQ(nearSeam, QColor(Qt::red)) << c.blur;
+        }
+        // The dot is in front of the blur, sharp, and not part of what is blurred.
+        EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::black)) << c.blur;
+        const QColor besideDot = image.pixelColor(100, 58);
+        EXPECT_GT(besideDot.red() + besideDot.blue(), 230) << c.blur;
+        // Outside the box, and in its cut corner, the backdrop stays sharp.
+        EXPECT_EQ(image.pixelColor(97, 10), QColor(Qt::red)) << c.blur;
+        EXPECT_EQ(image.pixelColor(72, 22), QColor(Qt::red)) << c.blur;
+    }
+}
+
+TEST(ContainerControl, BlurKeepsTheBackdropUpright) {
+    // Four 50 × 50 squares, red and green above blue and black, under a box from (30, 10) to
+    // (90, 70) whose slight blur leaves the colours readable: a mirrored capture would swap
+    // them.
+    MountedTree tree(page(R"(
+        {"i":"root","p":"page","t":"stack","c":["back","glass"],"width":"100","height":"100"},
+        {"i":"back","p":"root","t":"column","c":["top","bottom"],"spacing":"0"},
+        {"i":"top","p":"back","t":"row","c":["red","green"],"spacing":"0"},
+        {"i":"bottom","p":"back","t":"row","c":["blue","black"],"spacing":"0"},
+        {"i":"red","p":"top","t":"container","width":"50","height":"50","bgcolor":"#ff0000"},
+        {"i":"green","p":"top","t":"container","width":"50","height":"50","bgcolor":"#00ff00"},
+        {"i":"blue","p":"bottom","t":"container","width":"50","height":"50","bgcolor":"#0000ff"},
+        {"i":"black","p":"bottom","t":"container","width":"50","height":"50","bgcolor":"#000000"},
+        {"i":"glass","p":"root","t":"container","left":"30","top":"10","width":"60",
+         "height":"60","blur":"1"})"),
+                     "root", {200, 200});
+    const QImage image = saveScreenshot(tree.window, "container-blur-upright");
+    EXPECT_EQ(image.pixelColor(40, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(80, 20), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(40, 60), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(80, 60), QColor(Qt::black));
+}
+
+TEST(ContainerControl, TextInFrontOfABlurIsDrawn) {
+    // Glyphs are uploaded before each frame; the blurred box's own text must get that too.
+    MountedTree tree(page(R"(
+        {"i":"root","p":"page","t":"stack","c":["back","glass"],"width":"200","height":"100"},
+        {"i":"back","p":"root","t":"container","width":"200","height":"100","bgcolor":"#ffffff"},
+        {"i":"glass","p":"root","t":"container","c":["label"],"width":"200","height":"100",
+         "blur":"4"},
+        {"i":"label","p":"glass","t":"text","n":"content","value":"Hi","size":"40",
+         "color":"#000000"})"),
+                     "root", {300, 200});
+    const QImage image = saveScreenshot(tree.window, "container-blur-text");
+    const QRect text = tree.rect("label").toAlignedRect();
+    ASSERT_FALSE(text.isEmpty());
+    int dark = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = text.left(); x <= text.right(); ++x) {
+            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 50);
+}

@@ -62,6 +62,14 @@ def build(gallery):
                     Control("container", Control("text", value="centred", role="content"), left=90, top=55),
                     width=260, height=140)
 
+    # A frosted pane: what lies behind the container is blurred, its own content stays sharp.
+    frosted = Control("stack",
+                      Control("image", src="landscape.png", width=260, height=140, fit="cover"),
+                      Control("container", Control("text", value="blur 6", role="content"),
+                              left=40, top=30, width=180, height=80, blur=6, borderRadius=16,
+                              bgColor="#55ffffff", alignment={"x": 0, "y": 0}),
+                      width=260, height=140)
+
     responsive = Control("responsiverow",
                          *[swatch("primary" if i % 2 else "secondary", f"col {i + 1}",
                                   col={"xs": 12, "sm": 6, "md": 3})
@@ -84,6 +92,8 @@ def build(gallery):
         demo("Row alignments", *alignments),
         demo("Flex factors", expand, note="expand 1 and 2 share the free width 1:2"),
         demo("Stack", stack, note="positioned children: left/top and right/bottom"),
+        demo("Backdrop blur", frosted,
+             note="blur (sigma 6) with borderRadius over an image; the text is not blurred"),
         demo("Responsive row", responsive, note="12 columns; each box takes 3 on wide pages"),
         demo("Cards", card_row),
         demo("Dividers", Control("divider", thickness=2, color="primary"),

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/common/backdrop_blur_item.h"
+#include "controls/common/proxy_item.h"
+
+// A layer that lays its child out unchanged and blurs what lies behind it, over the whole
+// child and clipped to the given corner radii.
+class BackdropBlurLayer final : public ProxyItem {
+public:
+    BackdropBlurLayer() : blur_(std::make_unique<BackdropBlurItem>(this)) {
+        // Under the child, whatever order the children are placed in.
+        blur_->setZ(-1);
+    }
+    void setBlur(const BlurFilter& blur, const BorderRadius& radius) {
+        blur_->setBlur(blur);
+        blur_->setRadius(radius);
+    }
+    BackdropBlurItem* blurItem() const { return blur_.get(); }
+
+protected:
+    void applyGeometry() override {
+        ProxyItem::applyGeometry();
+        blur_->setSize(QQuickItem::size());
+    }
+
+private:
+    std::unique_ptr<BackdropBlurItem> blur_;
+};
