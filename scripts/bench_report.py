@@ -44,10 +44,13 @@ COMPARISONS = [
     Comparison("Mount of 10,000 controls (text, text field, button rows) vs stock Material",
                "material", "BM_MountOurRows", "BM_MountStockMaterialRows", "≥ 10× faster",
                10.0, lower_is_better=False,
-               why_missed="Not profiled yet. The likely cost is the text field: each one is Qt's own editor plus "
-               "our decoration (border, floating label, helper row), about a dozen items; the "
-               "button and the text are cheap. Sharing the decoration's items between fields "
-               "that show no helper, counter or prefix is the next step."),
+               why_missed="The first frame is mostly the render thread's: of about 2.6 s, Qt "
+               "Quick's renderer takes 1.7 s and the scene synchronisation 0.75 s (QSG_RENDER_TIMING), "
+               "the building and layout on the GUI thread well under a second. The renderer draws "
+               "12,500 translucent nodes in about 8,700 batches on the software rasteriser: the "
+               "materials of the rows' outlines, labels and button pictures compare equal, but "
+               "Qt's batching of translucent nodes stops merging after two rows. Getting those "
+               "rows into a few batches is the next step."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
