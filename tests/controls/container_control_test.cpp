@@ -307,6 +307,12 @@ TEST(ContainerControl, BlurKeepsTheBackdropUpright) {
     EXPECT_EQ(image.pixelColor(80, 20), QColor(Qt::green));
     EXPECT_EQ(image.pixelColor(40, 60), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(80, 60), QColor(Qt::black));
+
+    // Without the blur the box draws nothing over the squares, and the window goes on drawing.
+    tree.setAttrs("glass", R"({"blur":"null"})");
+    const QImage after = saveScreenshot(tree.window, "container-blur-removed");
+    EXPECT_EQ(after.pixelColor(49, 20), QColor(Qt::red));
+    EXPECT_EQ(after.pixelColor(51, 20), QColor(Qt::green));
 }
 
 TEST(ContainerControl, TextInFrontOfABlurIsDrawn) {
