@@ -49,8 +49,11 @@ COMPARISONS = [
                "the building and layout on the GUI thread well under a second. The renderer draws "
                "12,500 translucent nodes in about 8,700 batches on the software rasteriser: the "
                "materials of the rows' outlines, labels and button pictures compare equal, but "
-               "Qt's batching of translucent nodes stops merging after two rows. Getting those "
-               "rows into a few batches is the next step."),
+               "Qt ends a batch of translucent nodes at the first node that overlaps anything "
+               "drawn since the batch began, already batched nodes included: every button label "
+               "lies on its button's picture, and the outlines of neighbouring rows touch through "
+               "their anti-aliased edge, so only the row texts merge across rows. Drawing a "
+               "button's label and picture as one node would be the next step."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
