@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QQuickWindow>
 
-#include "controls/text_field/caret_item.h"
+#include "widgets/text/caret_item.h"
 
 namespace {
 

@@ -3,31 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QSGSimpleRectNode>
 #include <QTextBoundaryFinder>
 
-// The caret of selectable text: one colored rectangle that does not blink.
-class SelectionCaretItem final : public QQuickItem {
-public:
-    explicit SelectionCaretItem(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
-    void setColor(const QColor& color) {
-        if (color_ != color) {
-            color_ = color;
-            update();
-        }
-    }
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        auto* node = old ? static_cast<QSGSimpleRectNode*>(old) : new QSGSimpleRectNode();
-        node->setRect(boundingRect());
-        node->setColor(color_);
-        return node;
-    }
-
-private:
-    QColor color_ = Qt::black;
-};
+#include "widgets/text/caret_item.h"
 
 namespace {
 
@@ -330,26 +308,28 @@ void InteractiveTextItem::placeCaret() {
         selectable_ && caretStyle_.visible && hasActiveFocus() && selection_.isValid();
     if (!shown) {
         if (caret_) {
-            caret_->setVisible(false);
+            caret_->setShown(false);
         }
         return;
     }
     if (!caret_) {
-        caret_ = std::make_unique<SelectionCaretItem>(this);
+        caret_ = std::make_unique<CaretItem>(this);
     }
     const QTextLayout& layout = paragraph().textLayout();
     const QTextLine line = layout.lineForTextPosition(selection_.extent);
     double x = 0;
     double top = 0;
-    double height = caretStyle_.height.value_or(0);
+    double lineHeight = caretStyle_.height.value_or(0);
     if (line.isValid()) {
         x = line.cursorToX(selection_.extent);
         const auto [lineTop, lineBottom] = paragraph().lineBox(line);
         top = lineTop;
-        height = caretStyle_.height.value_or(lineBottom - lineTop);
+        lineHeight = lineBottom - lineTop;
     }
     caret_->setColor(caretStyle_.color);
+    caret_->setCaretWidth(caretStyle_.width);
+    caret_->setFixedHeight(caretStyle_.height);
     caret_->setPosition(QPointF(x - caretStyle_.width / 2, top));
-    caret_->setSize(QSizeF(caretStyle_.width, height));
-    caret_->setVisible(true);
+    caret_->setSize(QSizeF(caretStyle_.width, lineHeight));
+    caret_->setShown(true);
 }

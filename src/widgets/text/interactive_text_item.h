@@ -9,7 +9,7 @@
 #include "widgets/text/text_layout_item.h"
 #include "widgets/text/text_selection.h"
 
-class SelectionCaretItem;
+class CaretItem;
 
 // What the pointer does on one run of the paragraph. Unset callbacks are not listened for.
 struct RunPointerActions {
@@ -91,5 +91,5 @@ private:
     bool pressed_ = false;
     bool dragged_ = false;
     CaretStyle caretStyle_;
-    std::unique_ptr<SelectionCaretItem> caret_;
+    std::unique_ptr<CaretItem> caret_;
 };

@@ -8,6 +8,7 @@
 #include "../event_printer.h"
 #include "../recording_launcher.h"
 #include "utils/theme/theme_scope.h"
+#include "widgets/text/caret_item.h"
 #include "widgets/text/interactive_text_item.h"
 
 namespace {
@@ -204,4 +205,28 @@ TEST(TextControl, DragSelectsAndDisabledInteractionSelectsNothing) {
     QTest::mouseClick(&tree.window, Qt::LeftButton, Qt::NoModifier, pointAt(tree, 2));
     QTest::keyClick(&tree.window, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_TRUE(tree.backend.events.empty());
+}
+
+TEST(TextControl, SelectionCursorFollowsTheTapAndBlinks) {
+    MountedTree tree(textTree(
+                         R"("value":"Hello world","size":"24","selectable":"true",)"
+                         R"("showselectioncursor":"true","selectioncursorcolor":"#ff0000",)"
+                         R"("selectioncursorwidth":"3")"),
+                     "root");
+    InteractiveTextItem* text = textItem(tree);
+    QTest::mouseClick(&tree.window, Qt::LeftButton, Qt::NoModifier, pointAt(tree, 4));
+    CaretItem* caret = text->findChild<CaretItem*>();
+    ASSERT_NE(caret, nullptr);
+    ASSERT_TRUE(caret->isLit());
+    const QTextLine line = text->paragraph().textLayout().lineForTextPosition(4);
+    EXPECT_DOUBLE_EQ(caret->x() + caret->width() / 2, line.cursorToX(4));
+    EXPECT_DOUBLE_EQ(caret->width(), 3);
+
+    // It goes dark and comes back while the text keeps the focus...
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !caret->isLit(); }, 3 * CaretItem::kBlinkMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caret->isLit(); }, 3 * CaretItem::kBlinkMs));
+    // ...and a move lights it at once at the new place.
+    QTest::keyClick(&tree.window, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(caret->isLit());
+    EXPECT_DOUBLE_EQ(caret->x() + caret->width() / 2, line.cursorToX(5));
 }

@@ -1,4 +1,4 @@
-#include "controls/text_field/caret_item.h"
+#include "widgets/text/caret_item.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>

@@ -4,9 +4,10 @@
 #include <QColor>
 #include <QQuickItem>
 
-// The text cursor of a field, in place of the editor's own: it takes the field's cursor color
-// and width, and blinks while the editor shows a cursor. The editor positions it and sets its
-// height from the cursor rectangle; a fixed height, when given, is kept centred on that line.
+// A blinking text cursor: a text field's, in place of its editor's own, and the caret of
+// selectable text. It takes the cursor color and width, and blinks while shown. Its owner
+// positions it and sets its height to the line's; a fixed height, when given, is kept centred
+// on that line.
 class CaretItem final : public QQuickItem {
     Q_OBJECT
 
@@ -18,7 +19,8 @@ public:
     void setColor(const QColor& color);
     void setCaretWidth(double width);
     void setFixedHeight(std::optional<double> height);
-    // Whether the editor wants a cursor now (focused and editable); blinking restarts.
+    // Whether the owner wants a cursor now (focused, and editable for a field); blinking
+    // restarts, so a caret that moves stays lit.
     void setShown(bool shown);
     // Shown on every blink phase (tests read it).
     bool isLit() const { return shown_ && lit_; }
