@@ -212,6 +212,20 @@ TEST_F(TextFieldTest, PasswordRevealButtonTogglesTheEcho) {
     EXPECT_EQ(dynamic_cast<QQuickTextInput*>(editor().item)->echoMode(), QQuickTextInput::Password);
 }
 
+TEST_F(TextFieldTest, TheRevealEyeIsCentredAndKeepsTheFieldsHeight) {
+    mount(field(R"("label":"Name")"));
+    const double plainHeight = tree->rect("tf").height();
+    mount(field(R"("label":"Password","password":"true","canrevealpassword":"true")"));
+    EXPECT_DOUBLE_EQ(tree->rect("tf").height(), plainHeight);
+    const auto buttons = findAll<FieldIconButton>(tree->item("tf"));
+    ASSERT_EQ(buttons.size(), 1u);
+    const IconItem& eye = buttons[0]->icon();
+    const QPointF glyph = eye.mapToScene(eye.boundingRect().center());
+    EXPECT_NEAR(glyph.y(), tree->rect("tf").center().y(), 0.5);
+    const QPointF button = buttons[0]->mapToScene(buttons[0]->boundingRect().center());
+    EXPECT_NEAR(glyph.x(), button.x(), 0.5);
+}
+
 TEST_F(TextFieldTest, MaxLengthLimitsTypingAndCounts) {
     mount(field(R"("value":"abc","maxlength":"5")"));
     EXPECT_TRUE(shownTexts(tree->item("tf")).contains("3/5"));

@@ -16,9 +16,9 @@ public:
         setPreferredSize({extent, extent});
         icon_.setParentItem(this);
         icon_.setIconSize(iconSize);
-        icon_.setPosition({(extent - iconSize) / 2, (extent - iconSize) / 2});
-        icon_.setSize({iconSize, iconSize});
+        // The icon is a layout node: its place is its offset, or the next layout moves it.
         icon_.layout(BoxConstraints::tight({iconSize, iconSize}));
+        icon_.setOffset({(extent - iconSize) / 2, (extent - iconSize) / 2});
     }
 
     void update(const QString& iconName, const QColor& color, std::function<void()> onTap) {

@@ -146,17 +146,20 @@ QSizeF InputDecoratorItem::performLayout(const BoxConstraints& constraints) {
         parts_.label && look_.floatingLabel && look_.kind != FormFieldInputBorder::outline
             ? floatedLabel
             : 0;
-    const double rowHeight = std::max(
-        {editorH, prefix.height(), suffix.height(), prefixIcon.height(), suffixIcon.height()});
-    const double boxHeight = padding.top() + labelRoom + rowHeight + padding.bottom();
+    const double rowHeight = std::max({editorH, prefix.height(), suffix.height()});
+    const double contentHeight = padding.top() + labelRoom + rowHeight + padding.bottom();
+    // Icons are centred in the box and make it taller only when they do not fit inside the
+    // padded text: a 48-pixel eye does not grow a 56-pixel field.
+    const double boxHeight = std::max({contentHeight, prefixIcon.height(), suffixIcon.height()});
     box_ = QRectF(boxX, 0, boxWidth, boxHeight);
-    const double rowTop = padding.top() + labelRoom;
+    const double rowTop = padding.top() + labelRoom + (boxHeight - contentHeight) / 2;
     const auto centred = [&](double extent) { return rowTop + (rowHeight - extent) / 2; };
+    const auto centredInBox = [&](double extent) { return (boxHeight - extent) / 2; };
 
-    placePart(parts_.icon, {0, (boxHeight - icon.height()) / 2});
+    placePart(parts_.icon, {0, centredInBox(icon.height())});
     double x = boxX + padding.left();
     placePart(parts_.prefixIcon,
-              {x + (startExtent - prefixIcon.width()) / 2, centred(prefixIcon.height())});
+              {x + (startExtent - prefixIcon.width()) / 2, centredInBox(prefixIcon.height())});
     x += startExtent;
     placePart(parts_.prefix, {x, centred(prefix.height())});
     x += prefix.width();
@@ -166,7 +169,7 @@ QSizeF InputDecoratorItem::performLayout(const BoxConstraints& constraints) {
     placePart(parts_.suffix, {x, centred(suffix.height())});
     x += suffix.width();
     placePart(parts_.suffixIcon,
-              {x + (endExtent - suffixIcon.width()) / 2, centred(suffixIcon.height())});
+              {x + (endExtent - suffixIcon.width()) / 2, centredInBox(suffixIcon.height())});
 
     double totalHeight = boxHeight;
     if (parts_.helper || parts_.counter) {
