@@ -3,15 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/core/control_environment.h"
-#include "support/kit_driver.h"
+#include "served_app.h"
 #include "support/window_manager_display.h"
-#include "vanu_app.h"
-#include "vanu_app_services.h"
 
 namespace {
 
@@ -45,32 +40,15 @@ void setPageAttribute(KitDriver& server, const QString& name, const QString& val
 
 TEST(WindowApp, ThePagesWindowAttributesReachTheRealWindowAndItsEventsTheServer) {
     RUN_UNDER_WINDOW_MANAGER();
-    QTemporaryDir dir;
-    const QString treeFile = dir.filePath("tree.json");
-    {
-        QFile file(treeFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kTree);
-    }
-    KitDriver server(QStringLiteral("tcp://127.0.0.1:0"), {"--tree", treeFile});
-    ASSERT_FALSE(server.address().isEmpty());
-
-    QQuickWindow window;
-    window.resize(400, 300);
-    VanuApp app;
-    app.setParentItem(window.contentItem());
-    app.setSize({400, 300});
-    window.show();
+    ServedApp served(kTree, {400, 300});
+    ASSERT_TRUE(served.serving());
+    KitDriver& server = *served.server;
+    QQuickWindow& window = served.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameMargins().top() > 0; }, kSettleMs))
         << "no window manager frames the window";
-    QHash<QString, QQuickItem*> items;
-    app.setPageUrl(server.address());
-    ASSERT_NE(app.services(), nullptr);
-    app.services()->controlEnvironment().onMounted = [&](const QString& id, ItemNode root) {
-        items[id] = root.item;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return items.contains("body"); }, 20000));
+    ASSERT_TRUE(served.connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served.items.contains("body"); }, 20000));
 
     // The width alone: the height stays.
     setPageAttribute(server, "windowwidth", "520");
@@ -88,7 +66,6 @@ TEST(WindowApp, ThePagesWindowAttributesReachTheRealWindowAndItsEventsTheServer)
     // The user restores the window.
     window.showNormal();
     EXPECT_TRUE(waitForWindowEvent(server, "unmaximize"));
-    app.setParentItem(nullptr);
 }
 
 }  // namespace
