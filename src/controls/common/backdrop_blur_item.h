@@ -15,7 +15,6 @@ public:
 
     void setBlur(const BlurFilter& blur);
     void setRadius(const BorderRadius& radius);
-    const BlurFilter& blur() const { return blur_; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;

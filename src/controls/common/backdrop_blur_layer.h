@@ -17,7 +17,6 @@ public:
         blur_->setBlur(blur);
         blur_->setRadius(radius);
     }
-    BackdropBlurItem* blurItem() const { return blur_.get(); }
 
 protected:
     void applyGeometry() override {

@@ -84,12 +84,12 @@ void BackdropBlurNode::preprocess() {
 void BackdropBlurNode::capture(QSGNode* root, const QRectF& box) {
     const double sigma = std::max(settings_.sigma.width(), settings_.sigma.height());
     const double margin = std::ceil(sigma * kMarginSigmas);
-    captureRect_ = box.adjusted(-margin, -margin, margin, margin);
+    const QRectF around = box.adjusted(-margin, -margin, margin, margin);
     // Texels per logical pixel.
     const double scale = settings_.devicePixelRatio /
                          std::max(1.0, sigma * settings_.devicePixelRatio / kMaxTexelSigma);
-    const QSize textureSize(std::max(1, int(std::ceil(captureRect_.width() * scale))),
-                            std::max(1, int(std::ceil(captureRect_.height() * scale))));
+    const QSize textureSize(std::max(1, int(std::ceil(around.width() * scale))),
+                            std::max(1, int(std::ceil(around.height() * scale))));
 
     // The box and what it holds leave the scene while it is captured, and come back at the
     // same place among their siblings.
@@ -99,7 +99,7 @@ void BackdropBlurNode::capture(QSGNode* root, const QRectF& box) {
     capturing = true;
     parent->removeChildNode(excluded);
     layer_->setItem(root);
-    layer_->setRect(captureRect_);
+    layer_->setRect(around);
     layer_->setSize(textureSize);
     layer_->setDevicePixelRatio(scale);
     layer_->markDirtyTexture();
@@ -117,10 +117,10 @@ void BackdropBlurNode::capture(QSGNode* root, const QRectF& box) {
 
     // The box within the texture, in the orientation the layer stores it.
     const QRectF sub = layer_->normalizedTextureSubRect();
-    const QRectF inCapture((box.x() - captureRect_.x()) / captureRect_.width(),
-                           (box.y() - captureRect_.y()) / captureRect_.height(),
-                           box.width() / captureRect_.width(),
-                           box.height() / captureRect_.height());
+    const QRectF inCapture((box.x() - around.x()) / around.width(),
+                           (box.y() - around.y()) / around.height(),
+                           box.width() / around.width(),
+                           box.height() / around.height());
     BackdropBlurMaterial::Settings shader;
     shader.sourceRect = QRectF(sub.x() + inCapture.x() * sub.width(),
                                sub.y() + inCapture.y() * sub.height(),

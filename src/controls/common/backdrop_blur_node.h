@@ -36,9 +36,6 @@ public:
 
     void preprocess() override;
 
-    // Where the last capture lay in scene coordinates and how large its texture was.
-    QRectF captureRect() const { return captureRect_; }
-
 private:
     // The box's rectangle in the coordinates of the scene's root.
     QRectF sceneRect() const;
@@ -48,5 +45,4 @@ private:
     BackdropBlurMaterial material_;
     QSGGeometry geometry_;
     Settings settings_;
-    QRectF captureRect_;
 };
