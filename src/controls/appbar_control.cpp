@@ -2,12 +2,31 @@
 
 #include "controls/appbar_layout.h"
 #include "controls/common/filled_item.h"
+#include "controls/common/themed_value.h"
 #include "controls/core/named_children.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "utils/colors.h"
 #include "utils/elevation_tint.h"
+#include "utils/text_style_merge.h"
 #include "utils/theme/theme_scope.h"
+
+namespace {
+
+// The bar's style for its title or its actions' text: the theme's `role` style in the bar's
+// foreground, under the app's style (the attribute, else the app bar theme's `themeKey`).
+TextStyle barTextStyle(const ControlBuild& build, TextThemeRole role, const QColor& foreground,
+                       const QString& attribute, std::string_view themeKey) {
+    const ThemeScope& theme = build.theme;
+    TextStyle style = theme.textStyle(role).value_or(TextStyle{});
+    style.color = foreground;
+    const std::optional<TextStyle> own =
+        ownOrThemed(parseTextStyle(&theme, build.control(), attribute),
+                    theme.theme().component(ComponentThemeKind::appBar), themeKey);
+    return own ? mergeTextStyle(style, *own) : style;
+}
+
+}  // namespace
 
 AppBarControl::AppBarControl(const AppBarHost& host)
     : host_(host),
@@ -53,11 +72,20 @@ ItemNode AppBarControl::build(const ControlBuild& build) {
     ControlInputs inputs = build.childInputs();
     inputs.parentDisabled = control.isDisabled();
 
-    const ItemNode leadingNode = leading_.update(build, inputs, host_, foreground);
+    // Text in the leading and action controls is in the bar's toolbar style.
+    ControlInputs toolbarInputs = inputs;
+    toolbarInputs.textStyle =
+        barTextStyle(build, TextThemeRole::bodyMedium, foreground,
+                     QStringLiteral("toolbarTextStyle"), "toolbar_text_style");
+    const ItemNode leadingNode = leading_.update(build, toolbarInputs, host_, foreground);
+    // A title without a style of its own is a title: the title-large type in the foreground.
+    ControlInputs titleInputs = inputs;
+    titleInputs.textStyle = barTextStyle(build, TextThemeRole::titleLarge, foreground,
+                                         QStringLiteral("titleTextStyle"), "title_text_style");
     titleSlot_.updateSingle(build.env, ItemNode::of(titleBox_.get()),
-                            build.namedChild(QStringLiteral("title")), inputs);
+                            build.namedChild(QStringLiteral("title")), titleInputs);
     const std::vector<Control> actions = namedChildren(build, {QStringLiteral("action")});
-    actionSlots_.update(build.env, ItemNode::of(actions_.get()), actions, inputs);
+    actionSlots_.update(build.env, ItemNode::of(actions_.get()), actions, toolbarInputs);
 
     AppBarLayout::Parts parts;
     std::vector<ItemNode> children;

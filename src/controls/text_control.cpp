@@ -50,7 +50,7 @@ ItemNode TextControl::build(const ControlBuild& build) {
 
     context_ = SpanContext{build.id(),
                            control.attrString(QStringLiteral("value")).value_or(QString()),
-                           resolveTextControlStyle(control, build.theme),
+                           resolveTextControlStyle(control, build.theme, build.inputs.textStyle),
                            &build.theme,
                            build.disabled(),
                            &build.env.store,

@@ -37,3 +37,8 @@ TextStyle mergeTextStyle(const TextStyle& base, const TextStyle& over) {
     take(merged.foregroundPaintJson, over.foregroundPaintJson);
     return merged;
 }
+
+TextStyle foregroundTextStyle(TextStyle themed, const std::optional<TextStyle>& own) {
+    themed.color.reset();
+    return own ? mergeTextStyle(themed, *own) : themed;
+}

@@ -168,6 +168,13 @@ void ButtonBodyItem::setState(WidgetState state, bool on) {
     refreshLook();
 }
 
+TextStyle ButtonBodyItem::childTextStyle(bool disabled) const {
+    WidgetStates states;
+    states.set(WidgetState::selected, states_.contains(WidgetState::selected));
+    states.set(WidgetState::disabled, disabled);
+    return labelTextStyle(lookFor(states));
+}
+
 ButtonLook ButtonBodyItem::lookFor(WidgetStates states) const {
     ButtonLook look = resolver_.resolve(states);
     if (adjuster_) {

@@ -42,6 +42,10 @@ public:
     // Announced to assistive technology with the role of a button.
     void setAccessibleName(const QString& name);
 
+    // The style of text in a child control shown as the label ("content", "label"): the label's
+    // style in the foreground of the body at rest, selected as it is, disabled as asked.
+    TextStyle childTextStyle(bool disabled) const;
+
     WidgetStates states() const { return states_; }
     const ButtonLook& look() const { return look_; }
     bool showsFocusRing() const;

@@ -34,3 +34,12 @@ struct ButtonLook {
     double pressedOpacity = 1.0;
     bool operator==(const ButtonLook&) const = default;
 };
+
+// The label's text style with the color it is drawn in: the style's own, else the foreground.
+inline TextStyle labelTextStyle(const ButtonLook& look) {
+    TextStyle style = look.textStyle;
+    if (!style.color) {
+        style.color = look.foreground;
+    }
+    return style;
+}

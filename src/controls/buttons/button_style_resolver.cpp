@@ -34,6 +34,12 @@ ButtonStyleResolver ButtonStyleResolver::forControl(ButtonKind kind, const Theme
 
 ButtonLook ButtonStyleResolver::resolve(WidgetStates states) const {
     ButtonLook look = buttonDefaults(kind_, palette_, states, withIcon_);
+    std::optional<TextStyle> ownText;
+    if (style_ && style_->textStyle) {
+        ownText = style_->textStyle->resolve(states);
+    }
+    // The label is drawn in the foreground unless the style's text style names a color.
+    look.textStyle = foregroundTextStyle(look.textStyle, ownText);
     if (!style_) {
         return look;
     }
@@ -52,11 +58,6 @@ ButtonLook ButtonStyleResolver::resolve(WidgetStates states) const {
     if (style.side) {
         // A side map that names none of the states, without "default", draws no border.
         look.side = style.side->resolve(states);
-    }
-    if (style.textStyle) {
-        if (const std::optional<TextStyle> text = style.textStyle->resolve(states)) {
-            look.textStyle = mergeTextStyle(look.textStyle, *text);
-        }
     }
     if (style.mouseCursor) {
         look.cursor = style.mouseCursor->resolve(states);

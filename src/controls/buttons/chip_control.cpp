@@ -8,6 +8,7 @@
 #include "utils/colors.h"
 #include "utils/debug_print.h"
 #include "utils/insets_margins.h"
+#include "utils/text_style_merge.h"
 #include "utils/theme/theme_scope.h"
 #include "widgets/icon_item.h"
 
@@ -137,7 +138,13 @@ ItemNode ChipControl::build(const ControlBuild& build) {
     const ControlInputs inputs = build.childInputs();
     leading_.updateSingle(build.env, ItemNode::of(leadingBox_.get()),
                           build.namedChild(QStringLiteral("leading")), inputs);
-    label_.updateSingle(build.env, ItemNode::of(labelBox_.get()), label, inputs);
+    // The label writes in the chip's label style and foreground, under the app's "labelStyle".
+    ControlInputs labelInputs = inputs;
+    labelInputs.textStyle = body_->childTextStyle(!enabled);
+    if (const auto own = parseTextStyle(&theme, control, QStringLiteral("labelStyle"))) {
+        labelInputs.textStyle = mergeTextStyle(*labelInputs.textStyle, *own);
+    }
+    label_.updateSingle(build.env, ItemNode::of(labelBox_.get()), label, labelInputs);
     labelBox_->setPadding(toMargins(
         parseEdgeInsets(control, QStringLiteral("labelPadding")).value_or(kDefaultLabelPadding)));
     std::vector<ItemNode> row;

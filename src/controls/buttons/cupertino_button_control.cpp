@@ -126,14 +126,17 @@ ItemNode CupertinoButtonControl::build(const ControlBuild& build) {
 
     body_->setResolver(ButtonStyleResolver(ButtonKind::cupertino, palette, std::nullopt),
                        [ios](ButtonLook& look, WidgetStates states) { adjust(look, states, ios); });
+    body_->setSelected(selected);
     if (contentChild) {
-        content_.showChild(build.env, *contentChild, build.childInputs());
+        // The content writes in the button's text style and color.
+        ControlInputs inputs = build.childInputs();
+        inputs.textStyle = body_->childTextStyle(disabled);
+        content_.showChild(build.env, *contentChild, inputs);
     } else {
         content_.showIconAndText(icon, text, build.direction());
     }
     body_->setOnLookChanged([this](const ButtonLook& look) { content_.applyLook(look); });
     body_->setContent(content_.node());
-    body_->setSelected(selected);
     body_->setAccessibleName(text.value_or(QString()));
 
     ButtonBodyItem::Callbacks callbacks;

@@ -104,7 +104,9 @@ ItemNode FloatingActionButtonControl::build(const ControlBuild& build) {
     body_->setResolver(ButtonStyleResolver(kind, ButtonPalette::from(theme.theme()), std::nullopt),
                        [fab](ButtonLook& look, WidgetStates states) { adjust(look, states, fab); });
     if (contentChild) {
-        content_.showChild(build.env, *contentChild, build.childInputs());
+        ControlInputs inputs = build.childInputs();
+        inputs.textStyle = body_->childTextStyle(build.disabled());
+        content_.showChild(build.env, *contentChild, inputs);
     } else {
         content_.showIconAndText(icon, text, build.direction());
     }

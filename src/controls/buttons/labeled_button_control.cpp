@@ -77,6 +77,7 @@ ItemNode LabeledButtonControl::build(const ControlBuild& build) {
     const std::optional<Control> contentChild = build.namedChild(QStringLiteral("content"));
     if (!icon && contentChild) {
         ControlInputs inputs = build.childInputs();
+        inputs.textStyle = body_->childTextStyle(build.disabled());
         if (!isElevatedFamily(kind)) {
             inputs.parentAdaptive.reset();
         }

@@ -152,6 +152,7 @@ ItemNode SegmentedButtonControl::build(const ControlBuild& build) {
         view->body->setSelected(isSelected);
         ControlInputs inputs = build.childInputs();
         inputs.parentDisabled = disabled;
+        inputs.textStyle = view->body->childTextStyle(disabled);
         view->icon.updateSingle(build.env, ItemNode::of(view->iconBox.get()),
                                 firstNamed(children, QStringLiteral("icon")), inputs);
         view->label.updateSingle(build.env, ItemNode::of(view->labelBox.get()),

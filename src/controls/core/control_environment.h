@@ -12,6 +12,7 @@
 #include "controls/core/layout_item.h"
 #include "layout/layout_types.h"
 #include "models/control.h"
+#include "utils/text_style.h"
 
 class ControlWidget;
 class Store;
@@ -34,13 +35,17 @@ struct ControlInputs {
     // Changes whenever the theme in effect changes, the scope object staying the same.
     quint64 themeVersion = 0;
     TextDirection direction = TextDirection::LeftToRight;
+    // The style of text inside an ancestor that draws text in a look of its own (a button's
+    // label, an app bar's title), its color the ancestor's foreground; none: the theme's body
+    // style. Handed on down the subtree.
+    std::optional<TextStyle> textStyle;
 
     QString parentType() const { return parent ? parent->type() : QString(); }
     bool sameFor(const ControlInputs& other) const {
         return parentType() == other.parentType() && parentDisabled == other.parentDisabled &&
                parentAdaptive == other.parentAdaptive && nextChild == other.nextChild &&
                theme == other.theme && themeVersion == other.themeVersion &&
-               direction == other.direction;
+               direction == other.direction && textStyle == other.textStyle;
     }
 };
 

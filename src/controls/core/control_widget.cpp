@@ -36,6 +36,7 @@ ControlInputs ControlBuild::childInputs() const {
     child.theme = &theme;
     child.themeVersion = themeVersion;
     child.direction = direction();
+    child.textStyle = inputs.textStyle;
     return child;
 }
 

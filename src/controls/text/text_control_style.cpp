@@ -33,12 +33,17 @@ std::optional<int> weightVariation(const std::optional<QString>& weight) {
 
 }  // namespace
 
-TextStyle resolveTextControlStyle(const Control& control, const ThemeScope& theme) {
+TextStyle resolveTextControlStyle(const Control& control, const ThemeScope& theme,
+                                  const std::optional<TextStyle>& inherited) {
     const std::optional<TextStyle> own =
         ownStyle(theme, control.attrString(QStringLiteral("style")));
     std::optional<TextStyle> themed;
     if (const std::optional<QString> name = control.attrString(QStringLiteral("theme_style"))) {
         themed = getTextStyle(&theme, *name);
+    }
+    if (themed && inherited) {
+        // Inside a look of its own a theme style sets the type, the ancestor the color.
+        themed->color.reset();
     }
     std::optional<TextStyle> chosen = themed && own ? mergeTextStyle(*themed, *own)
                                       : themed      ? themed
@@ -53,8 +58,9 @@ TextStyle resolveTextControlStyle(const Control& control, const ThemeScope& them
     attributes.color = parseColor(&theme, control.attrString(QStringLiteral("color")));
     attributes.backgroundColor = parseColor(&theme, control.attrString(QStringLiteral("bgcolor")));
 
-    // The paragraph starts from the theme's body style, as text does everywhere.
-    TextStyle style = theme.textStyle(TextThemeRole::bodyMedium).value_or(TextStyle{});
+    // The paragraph starts from the style its ancestors give text, else the theme's body style.
+    TextStyle style =
+        inherited.value_or(theme.textStyle(TextThemeRole::bodyMedium).value_or(TextStyle{}));
     if (chosen) {
         style = mergeTextStyle(style, *chosen);
     }

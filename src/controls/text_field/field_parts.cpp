@@ -7,9 +7,11 @@
 
 TextStyle partStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
                     const std::optional<TextStyle>& own) {
-    TextStyle style = theme.textStyle(role).value_or(TextStyle{});
-    style.color = color;
-    return own ? mergeTextStyle(style, *own) : style;
+    TextStyle style = foregroundTextStyle(theme.textStyle(role).value_or(TextStyle{}), own);
+    if (!style.color) {
+        style.color = color;
+    }
+    return style;
 }
 
 ItemNode textPart(std::unique_ptr<TextLayoutItem>& item, const std::optional<QString>& text,
