@@ -35,6 +35,7 @@ public:
     DrawerDestinationItem();
     ~DrawerDestinationItem() override;
     void setLook(const Look& look);
+    const Look& look() const { return look_; }
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;

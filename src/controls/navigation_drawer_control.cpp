@@ -14,6 +14,8 @@ namespace {
 const QString kDestination = QStringLiteral("navigationdrawerdestination");
 // The drawer's own space above and below its children.
 constexpr double kVerticalPadding = 12;
+// The selected destination's label is bold.
+constexpr int kSelectedLabelWeight = 700;
 const EdgeInsets kDefaultTilePadding{12, 0, 12, 0};
 
 }  // namespace
@@ -161,6 +163,9 @@ ItemNode NavigationDrawerDestinationControl::build(const ControlBuild& build) {
                                                    : control.attrString(QStringLiteral("icon")));
     look.label = control.attrString(QStringLiteral("label")).value_or(QString());
     look.labelStyle = theme.textStyle(TextThemeRole::labelLarge).value_or(TextStyle{});
+    if (selected) {
+        look.labelStyle.weight = kSelectedLabelWeight;
+    }
     look.foreground =
         theme.roleColor(selected ? ColorRole::onSecondaryContainer : ColorRole::onSurfaceVariant);
     if (disabled) {

@@ -4,17 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/pinned_npm_package.h"
+
 // The reference color library, installed into the build tree with npm (pinned and checked by
 // the lockfile in tests/utils/reference/) and run with node.
 
 // Installs the library unless the build tree holds it already; an error text on failure.
 QString installReferenceLibrary();
 
-struct ReferenceRun {
-    bool ok = false;
-    // Standard output, or standard output and error when the run failed.
-    QString output;
-};
+using ReferenceRun = ProgramRun;
 
 // Runs tests/utils/reference/<script> with the package directory and the arguments.
 ReferenceRun runReferenceScript(const QString& script, const QStringList& arguments);

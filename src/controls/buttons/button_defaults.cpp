@@ -6,8 +6,8 @@ namespace {
 
 // Material 3 state layer and disabled opacities.
 constexpr double kHoverOpacity = 0.08;
-constexpr double kFocusOpacity = 0.1;
-constexpr double kPressOpacity = 0.1;
+constexpr double kFocusOpacity = 0.12;
+constexpr double kPressOpacity = 0.12;
 constexpr double kDisabledContentOpacity = 0.38;
 constexpr double kDisabledContainerOpacity = 0.12;
 // The "style" defaults' overlay.
@@ -182,9 +182,10 @@ ButtonLook chip(const ButtonPalette& p, WidgetStates states) {
         look.background =
             disabled ? scaledOpacity(p.onSurface, kDisabledContainerOpacity) : p.secondaryContainer;
     } else {
-        look.side = BorderSide{
-            disabled ? scaledOpacity(p.onSurface, kDisabledContainerOpacity) : p.outlineVariant,
-            1.0};
+        look.side = BorderSide{disabled ? scaledOpacity(p.onSurface, kDisabledContainerOpacity)
+                               : states.contains(WidgetState::focused) ? p.onSurfaceVariant
+                                                                       : p.outline,
+                               1.0};
     }
     look.shadow = p.shadow;
     look.shape = rounded(8);

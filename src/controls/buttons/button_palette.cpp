@@ -16,7 +16,6 @@ ButtonPalette ButtonPalette::from(const ThemeData& theme) {
     palette.onSurface = theme.roleColor(ColorRole::onSurface);
     palette.onSurfaceVariant = theme.roleColor(ColorRole::onSurfaceVariant);
     palette.outline = theme.roleColor(ColorRole::outline);
-    palette.outlineVariant = theme.roleColor(ColorRole::outlineVariant);
     palette.shadow = theme.roleColor(ColorRole::shadow);
     palette.surfaceTint = theme.roleColor(ColorRole::surfaceTint);
     palette.cupertinoPrimary = theme.cupertino.primaryColor;

@@ -21,7 +21,6 @@ struct ButtonPalette {
     QColor onSurface;
     QColor onSurfaceVariant;
     QColor outline;
-    QColor outlineVariant;
     QColor shadow;
     QColor surfaceTint;
     QColor cupertinoPrimary;

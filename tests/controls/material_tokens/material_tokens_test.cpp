@@ -1,0 +1,537 @@
+// The Material 3 defaults of every control we draw, checked against the component design tokens
+// of the pinned token package (see generate_token_table.py), in three themes. Each row is a
+// control type, a token and how to read our value; deliberate deviations are listed with their
+// reasons, and fail when they stop deviating.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "../control_fixture.h"
+#include "../page_test_support.h"
+#include "controls/appbar_layout.h"
+#include "controls/buttons/button_defaults.h"
+#include "controls/buttons/button_style_resolver.h"
+#include "controls/common/filled_item.h"
+#include "controls/divider_item.h"
+#include "controls/drawer_destination_item.h"
+#include "layout/padding_box.h"
+#include "material_token_table.h"
+#include "utils/color_opacity.h"
+#include "utils/color_role.h"
+#include "utils/json_value.h"
+#include "utils/theme/theme_parser.h"
+#include "utils/theme/theme_scope.h"
+#include "widgets/text/text_layout_item.h"
+
+namespace {
+
+// ---- The themes every row is checked in --------------------------------------------------
+
+struct ThemeCase {
+    const char* name;
+    // The page's attributes that give the theme, and the same theme as JSON and brightness.
+    const char* pageAttrs;
+    const char* themeJson;
+    Brightness brightness;
+};
+
+const ThemeCase kThemes[] = {
+    {"default", "", nullptr, Brightness::light},
+    {"green seed", R"("theme":"{\"color_scheme_seed\":\"green\"}")",
+     R"({"color_scheme_seed":"green"})", Brightness::light},
+    {"dark", R"("thememode":"dark")", nullptr, Brightness::dark},
+};
+
+ThemeData themeData(const ThemeCase& theme) {
+    if (theme.themeJson == nullptr) {
+        return themeFromJson(std::nullopt, theme.brightness);
+    }
+    const auto document = decodeJsonText(QString::fromUtf8(theme.themeJson));
+    return themeFromJson(document->root, theme.brightness);
+}
+
+// ---- Our values ---------------------------------------------------------------------------
+
+using OurValue = std::variant<double, QColor>;
+
+// What a token of a button-like component names, read from a resolved look.
+enum class Part {
+    container,
+    labelText,
+    icon,
+    stateLayer,
+    outline,
+    elevation,
+    outlineWidth,
+    height,
+    width,
+    shape,
+    labelSize,
+    labelWeight,
+    labelLineHeight,
+    labelTracking,
+    iconSize,
+};
+
+const std::pair<const char*, Part> kParts[] = {
+    {"container-color", Part::container},
+    {"label-text-color", Part::labelText},
+    {"icon-color", Part::icon},
+    {"state-layer-color", Part::stateLayer},
+    {"outline-color", Part::outline},
+    {"container-elevation", Part::elevation},
+    {"outline-width", Part::outlineWidth},
+    {"container-height", Part::height},
+    {"state-layer-height", Part::height},
+    {"container-width", Part::width},
+    {"state-layer-width", Part::width},
+    {"container-shape", Part::shape},
+    {"state-layer-shape", Part::shape},
+    {"shape", Part::shape},
+    {"label-text-size", Part::labelSize},
+    {"label-text-weight", Part::labelWeight},
+    {"label-text-line-height", Part::labelLineHeight},
+    {"label-text-tracking", Part::labelTracking},
+    {"icon-size", Part::iconSize},
+};
+
+// A token name read as interaction states, the icon variant and a part:
+// "with-icon-disabled-icon-color", "selected-hover-state-layer-color", "container-height".
+struct ButtonToken {
+    WidgetStates states;
+    bool withIcon = false;
+    Part part = Part::container;
+};
+
+std::optional<ButtonToken> readButtonToken(std::string_view name) {
+    ButtonToken token;
+    const auto strip = [&name](std::string_view prefix) {
+        if (name.substr(0, prefix.size()) != prefix) {
+            return false;
+        }
+        name.remove_prefix(prefix.size());
+        return true;
+    };
+    const std::pair<std::string_view, std::optional<WidgetState>> prefixes[] = {
+        {"disabled-", WidgetState::disabled}, {"selected-", WidgetState::selected},
+        {"unselected-", std::nullopt},        {"hover-", WidgetState::hovered},
+        {"focus-", WidgetState::focused},     {"pressed-", WidgetState::pressed},
+    };
+    for (bool found = true; found;) {
+        found = false;
+        if (strip("with-icon-")) {
+            token.withIcon = true;
+            found = true;
+        }
+        for (const auto& [prefix, state] : prefixes) {
+            if (strip(prefix)) {
+                if (state) {
+                    token.states.set(*state);
+                }
+                found = true;
+            }
+        }
+    }
+    for (const auto& [part, kind] : kParts) {
+        if (name == part) {
+            token.part = kind;
+            return token;
+        }
+    }
+    return std::nullopt;  // dragged, lowered, avatars, shadows: nothing we draw
+}
+
+double cornerOf(const OutlinedBorder& shape) {
+    if (shape.kind == OutlinedShapeKind::stadium) {
+        return 9999;  // the tokens' fully rounded corner
+    }
+    return shape.radius ? shape.radius->topLeft : 0;
+}
+
+OurValue lookValue(const ButtonLook& look, Part part) {
+    const TextStyle& text = look.textStyle;
+    switch (part) {
+        case Part::container:
+            return look.background;
+        case Part::labelText:
+            return *labelTextStyle(look).color;
+        case Part::icon:
+            return look.iconColor;
+        case Part::stateLayer:
+            return look.overlay;
+        case Part::outline:
+            return look.side ? look.side->color : QColor(Qt::transparent);
+        case Part::elevation:
+            return look.elevation;
+        case Part::outlineWidth:
+            return look.side ? look.side->width : 0.0;
+        case Part::height:
+            return look.minimumSize.height();
+        case Part::width:
+            return look.minimumSize.width();
+        case Part::shape:
+            return cornerOf(look.shape);
+        case Part::labelSize:
+            return text.size.value_or(0);
+        case Part::labelWeight:
+            return double(text.weight.value_or(0));
+        case Part::labelLineHeight:
+            return text.height.value_or(0) * text.size.value_or(0);
+        case Part::labelTracking:
+            return text.letterSpacing.value_or(0);
+        case Part::iconSize:
+            return look.iconSize;
+    }
+    return 0.0;
+}
+
+// The button-like components and the kinds that draw them.
+const std::pair<const char*, ButtonKind> kButtonComponents[] = {
+    {"elevated-button", ButtonKind::elevated},
+    {"filled-button", ButtonKind::filled},
+    {"filled-tonal-button", ButtonKind::filledTonal},
+    {"outlined-button", ButtonKind::outlined},
+    {"text-button", ButtonKind::text},
+    {"icon-button", ButtonKind::icon},
+    {"fab-primary", ButtonKind::fab},
+    {"fab-primary-small", ButtonKind::fabSmall},
+    {"extended-fab-primary", ButtonKind::fabExtended},
+    {"input-chip", ButtonKind::chip},
+    {"outlined-segmented-button", ButtonKind::segment},
+};
+
+// ---- Controls read from a mounted page ----------------------------------------------------
+
+// A page in the theme with one view holding `controls` (wire records whose parent is "v").
+class MountedPage {
+public:
+    MountedPage(const ThemeCase& theme, const QString& viewChildren, const QString& controls,
+                const QString& viewAttrs = {})
+        : tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["v"]%1},
+              {"i":"v","p":"page","t":"view","c":[%2],"route":"/"%3},%4])")
+                   .arg(*theme.pageAttrs ? "," + QString::fromUtf8(theme.pageAttrs) : QString(),
+                        viewChildren, viewAttrs.isEmpty() ? QString() : "," + viewAttrs,
+                        controls),
+               "page", {600, 400}) {
+        image = tree.window.grabWindow();
+    }
+    // The color drawn in the control's item at a fraction of its width and height.
+    QColor pixelIn(const QString& id, double fx = 0.5, double fy = 0.5) const {
+        const QRectF rect = tree.rect(id);
+        return image.pixelColor(QPointF(rect.x() + rect.width() * fx, rect.y() + rect.height() * fy)
+                                    .toPoint());
+    }
+
+    MountedTree tree;
+    QImage image;
+};
+
+using MountedProbe = std::function<OurValue(const ThemeCase&)>;
+
+TextStyle appBarTitleStyle(const ThemeCase& theme) {
+    MountedPage page(theme, R"("bar")", R"({"i":"bar","p":"v","t":"appbar","c":["title"]},
+        {"i":"title","p":"bar","t":"text","n":"title","value":"Title"})");
+    auto* text = findItem<TextLayoutItem>(page.tree.item("title"));
+    if (text == nullptr || text->paragraph().runs().empty()) {
+        ADD_FAILURE() << "no title text";
+        return {};
+    }
+    return text->paragraph().runs().front().style;
+}
+
+// The bar of a view's app bar: its color and its height.
+OurValue appBarValue(const ThemeCase& theme, bool height) {
+    MountedPage page(theme, R"("bar")", R"({"i":"bar","p":"v","t":"appbar","c":[]})");
+    auto* bar = findItem<FilledItem<AppBarLayout>>(page.tree.item("v"));
+    if (bar == nullptr) {
+        ADD_FAILURE() << "no app bar";
+        return QColor();
+    }
+    return height ? OurValue(bar->height()) : OurValue(bar->color());
+}
+
+DividerSettings dividerSettings(const ThemeCase& theme) {
+    MountedPage page(theme, R"("d")", R"({"i":"d","p":"v","t":"divider"})");
+    auto* divider = findItem<DividerItem>(page.tree.item("d"));
+    return divider ? divider->settings() : DividerSettings{};
+}
+
+// A half-full bar: the indicator on the left, the track on the right.
+OurValue progressBarPixel(const ThemeCase& theme, double fx) {
+    MountedPage page(theme, R"("p")", R"({"i":"p","p":"v","t":"progressbar","value":"0.5"})");
+    return page.pixelIn("p", fx);
+}
+
+OurValue progressBarHeight(const ThemeCase& theme) {
+    MountedPage page(theme, R"("p")", R"({"i":"p","p":"v","t":"progressbar","value":"0.5"})");
+    return page.tree.rect("p").height();
+}
+
+// A quarter-full ring: the stroke at the top, right of centre, is the indicator.
+OurValue progressRingColor(const ThemeCase& theme) {
+    MountedPage page(theme, R"("r")",
+                     R"({"i":"r","p":"v","t":"progressring","value":"0.25","strokewidth":"8",
+                         "width":"80","height":"80"})");
+    return page.pixelIn("r", 0.55, 4.0 / 80);
+}
+
+OurValue progressRingSize(const ThemeCase& theme) {
+    MountedPage page(theme, R"("r")", R"({"i":"r","p":"v","t":"progressring","value":"0.5"})");
+    return page.tree.rect("r").width();
+}
+
+OurValue cardColor(const ThemeCase& theme, const char* variant) {
+    MountedPage page(theme, R"("c")",
+                     QStringLiteral(R"({"i":"c","p":"v","t":"card","c":["box"],"variant":"%1"},
+                         {"i":"box","p":"c","t":"container","n":"content","width":"120","height":"80"})")
+                         .arg(QLatin1String(variant)));
+    return page.pixelIn("box");
+}
+
+OurValue textFieldPixel(const ThemeCase& theme, const char* attrs, double fx, double fy) {
+    MountedPage page(theme, R"("f")",
+                     QStringLiteral(R"({"i":"f","p":"v","t":"textfield","width":"200"%1})")
+                         .arg(QLatin1String(attrs)));
+    return page.pixelIn("f", fx, fy);
+}
+
+// An open start drawer whose first destination is selected.
+DrawerDestinationItem::Look drawerDestination(const ThemeCase& theme, bool selected) {
+    MountedPage page(theme, R"("d")",
+                     R"({"i":"d","p":"v","t":"navigationdrawer","n":"drawer_start","c":["a","b"],
+                         "open":"true","selectedIndex":"0"},
+        {"i":"a","p":"d","t":"navigationdrawerdestination","c":[],"label":"A","icon":"inbox"},
+        {"i":"b","p":"d","t":"navigationdrawerdestination","c":[],"label":"B","icon":"send"})");
+    auto* item = findItem<DrawerDestinationItem>(page.tree.item(selected ? "a" : "b"));
+    if (item == nullptr) {
+        ADD_FAILURE() << "no drawer destination";
+        return {};
+    }
+    return item->look();
+}
+
+OurValue drawerColor(const ThemeCase& theme) {
+    MountedPage page(theme, R"("d")",
+                     R"({"i":"d","p":"v","t":"navigationdrawer","n":"drawer_start","c":[],
+                         "open":"true"})");
+    auto* panel = findItem<FilledItem<PaddingBox>>(page.tree.item("d"));
+    return panel ? panel->color() : QColor();
+}
+
+struct MountedRow {
+    const char* component;
+    const char* token;
+    MountedProbe ours;
+};
+
+const MountedRow kMountedRows[] = {
+    {"top-app-bar-small", "container-color",
+     [](const ThemeCase& t) { return appBarValue(t, false); }},
+    {"top-app-bar-small", "container-height",
+     [](const ThemeCase& t) { return appBarValue(t, true); }},
+    {"top-app-bar-small", "headline-color",
+     [](const ThemeCase& t) -> OurValue { return appBarTitleStyle(t).color.value_or(QColor()); }},
+    {"top-app-bar-small", "headline-size",
+     [](const ThemeCase& t) -> OurValue { return appBarTitleStyle(t).size.value_or(0); }},
+    {"top-app-bar-small", "headline-weight",
+     [](const ThemeCase& t) -> OurValue { return double(appBarTitleStyle(t).weight.value_or(0)); }},
+    {"top-app-bar-small", "headline-line-height",
+     [](const ThemeCase& t) -> OurValue {
+         const TextStyle style = appBarTitleStyle(t);
+         return style.height.value_or(0) * style.size.value_or(0);
+     }},
+    {"top-app-bar-small", "headline-tracking",
+     [](const ThemeCase& t) -> OurValue { return appBarTitleStyle(t).letterSpacing.value_or(0); }},
+    {"divider", "color", [](const ThemeCase& t) -> OurValue { return dividerSettings(t).color; }},
+    {"divider", "thickness",
+     [](const ThemeCase& t) -> OurValue { return dividerSettings(t).thickness; }},
+    {"linear-progress-indicator", "active-indicator-color",
+     [](const ThemeCase& t) { return progressBarPixel(t, 0.25); }},
+    {"linear-progress-indicator", "track-color",
+     [](const ThemeCase& t) { return progressBarPixel(t, 0.75); }},
+    {"linear-progress-indicator", "track-height", progressBarHeight},
+    {"circular-progress-indicator", "active-indicator-color", progressRingColor},
+    {"circular-progress-indicator", "size", progressRingSize},
+    {"elevated-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "elevated"); }},
+    {"filled-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "filled"); }},
+    {"outlined-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
+    {"navigation-drawer", "modal-container-color", drawerColor},
+    {"navigation-drawer", "active-indicator-color",
+     [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).indicator; }},
+    {"navigation-drawer", "active-indicator-height",
+     [](const ThemeCase&) -> OurValue { return DrawerDestinationItem::kHeight; }},
+    {"navigation-drawer", "active-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).foreground; }},
+    {"navigation-drawer", "active-icon-color",
+     [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).foreground; }},
+    {"navigation-drawer", "inactive-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return drawerDestination(t, false).foreground; }},
+    {"navigation-drawer", "inactive-icon-color",
+     [](const ThemeCase& t) -> OurValue { return drawerDestination(t, false).foreground; }},
+    {"navigation-drawer", "label-text-size",
+     [](const ThemeCase& t) -> OurValue {
+         return drawerDestination(t, false).labelStyle.size.value_or(0);
+     }},
+    {"navigation-drawer", "label-text-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(drawerDestination(t, false).labelStyle.weight.value_or(0));
+     }},
+    {"navigation-drawer", "active-label-text-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(drawerDestination(t, true).labelStyle.weight.value_or(0));
+     }},
+    {"filled-text-field", "container-color",
+     [](const ThemeCase& t) {
+         return textFieldPixel(t, R"(,"filled":"true")", 0.5, 0.3);
+     }},
+};
+
+// ---- Deliberate deviations ----------------------------------------------------------------
+
+struct Deviation {
+    const char* component;
+    const char* token;
+    const char* reason;
+};
+
+const Deviation kDeviations[] = {
+    {"top-app-bar-small", "container-height",
+     "a view's app bar is its \"toolbarHeight\" tall, 56 unless the app says otherwise"},
+    {"circular-progress-indicator", "size",
+     "a ring without a size of its own is 36 across, the size pages are laid out with"},
+};
+
+const Deviation* deviationFor(const std::string& component, const std::string& token) {
+    for (const Deviation& deviation : kDeviations) {
+        if (component == deviation.component && token == deviation.token) {
+            return &deviation;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Comparing ----------------------------------------------------------------------------
+
+// The token's color in the theme, at the opacity of its "-opacity" sibling when it has one
+// ("selected-hover-state-layer-opacity", else "hover-state-layer-opacity").
+QColor tokenColor(const ComponentTokens& tokens, const std::string& token, const ColorToken& color,
+                  const ThemeScope& theme) {
+    std::string key = color.role;
+    std::replace(key.begin(), key.end(), '-', '_');
+    if (key == "surface_container_highest") {
+        key = "surface_variant";  // the role's key in theme JSON
+    }
+    const std::optional<ColorRole> role = colorRoleFromKey(key);
+    if (!role) {
+        ADD_FAILURE() << "unknown color role " << color.role;
+        return {};
+    }
+    std::string opacityName = token.substr(0, token.size() - std::string("color").size()) +
+                              "opacity";
+    for (const char* selection : {"selected-", "unselected-"}) {
+        if (!tokens.count(opacityName) && opacityName.rfind(selection, 0) == 0) {
+            opacityName = opacityName.substr(std::string(selection).size());
+        }
+    }
+    const auto opacity = tokens.find(opacityName);
+    QColor expected = theme.roleColor(*role);
+    if (opacity != tokens.end() && std::holds_alternative<double>(opacity->second)) {
+        expected = scaledOpacity(expected, std::get<double>(opacity->second));
+    }
+    return expected;
+}
+
+// Whether our value is the token's; `detail` says both when it is not.
+bool matches(const OurValue& ours, const TokenValue& token, const ComponentTokens& tokens,
+             const std::string& name, const ThemeScope& theme, std::string& detail) {
+    if (const auto* color = std::get_if<ColorToken>(&token)) {
+        const QColor expected = tokenColor(tokens, name, *color, theme);
+        const QColor* ourColor = std::get_if<QColor>(&ours);
+        const QRgb a = ourColor ? ourColor->rgba() : 0;
+        const QRgb b = expected.rgba();
+        detail = "ours " + (ourColor ? ourColor->name(QColor::HexArgb).toStdString() : "none") +
+                 ", token " + color->role + " " + expected.name(QColor::HexArgb).toStdString();
+        return ourColor != nullptr && std::abs(qRed(a) - qRed(b)) <= 1 &&
+               std::abs(qGreen(a) - qGreen(b)) <= 1 && std::abs(qBlue(a) - qBlue(b)) <= 1 &&
+               std::abs(qAlpha(a) - qAlpha(b)) <= 1;
+    }
+    if (const auto* number = std::get_if<double>(&token)) {
+        const double* ourNumber = std::get_if<double>(&ours);
+        detail = "ours " + (ourNumber ? std::to_string(*ourNumber) : std::string("a color")) +
+                 ", token " + std::to_string(*number);
+        return ourNumber != nullptr && std::abs(*ourNumber - *number) < 0.01;
+    }
+    detail = "token value is not a number or a color";
+    return false;
+}
+
+class MaterialTokens : public ::testing::TestWithParam<ThemeCase> {
+protected:
+    static void SetUpTestSuite() { setUpError_ = loadMaterialTokenTable(table_); }
+    void SetUp() override { ASSERT_TRUE(setUpError_.isEmpty()) << setUpError_.toStdString(); }
+
+    // Checks one row; deviations must still deviate. Counts the rows checked per component.
+    void check(const std::string& component, const std::string& token, const OurValue& ours,
+               const ThemeScope& theme) {
+        const ComponentTokens& tokens = table_.at(component);
+        const auto found = tokens.find(token);
+        ASSERT_NE(found, tokens.end()) << component << " has no token " << token;
+        std::string detail;
+        const bool same = matches(ours, found->second, tokens, token, theme, detail);
+        if (const Deviation* deviation = deviationFor(component, token)) {
+            EXPECT_FALSE(same) << component << " " << token
+                               << " no longer deviates; drop it from the list (" << detail
+                               << ")";
+        } else {
+            EXPECT_TRUE(same) << component << " " << token << ": " << detail;
+        }
+        ++checked_[component];
+    }
+
+    static inline TokenTable table_;
+    static inline QString setUpError_;
+    std::map<std::string, int> checked_;
+};
+
+TEST_P(MaterialTokens, ButtonLikeControlsDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    const ButtonPalette palette = ButtonPalette::from(theme.theme());
+    for (const auto& [component, kind] : kButtonComponents) {
+        ASSERT_TRUE(table_.count(component)) << "no tokens for " << component;
+        for (const auto& [token, value] : table_.at(component)) {
+            const std::optional<ButtonToken> read = readButtonToken(token);
+            if (!read || std::holds_alternative<std::string>(value)) {
+                continue;
+            }
+            const ButtonStyleResolver resolver(kind, palette, std::nullopt, read->withIcon);
+            check(component, token, lookValue(resolver.resolve(read->states), read->part), theme);
+        }
+        EXPECT_GE(checked_[component], 8) << component << ": too few tokens read";
+    }
+}
+
+TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    for (const MountedRow& row : kMountedRows) {
+        SCOPED_TRACE(std::string(row.component) + " " + row.token);
+        check(row.component, row.token, row.ours(GetParam()), theme);
+    }
+}
+
+TEST_P(MaterialTokens, EveryDeviationNamesARealToken) {
+    for (const Deviation& deviation : kDeviations) {
+        ASSERT_TRUE(table_.count(deviation.component)) << deviation.component;
+        EXPECT_TRUE(table_.at(deviation.component).count(deviation.token))
+            << deviation.component << " " << deviation.token;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, MaterialTokens, ::testing::ValuesIn(kThemes),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+}  // namespace
