@@ -7,7 +7,8 @@ point a shell at it:
     build/vanu tcp://127.0.0.1:8550
 
 `--route /buttons` (or the GALLERY_ROUTE environment variable) opens a section directly;
-the snapshot tests use it.
+the snapshot tests use it, and also GALLERY_SEED (the theme's seed color, "indigo" unless
+given) and GALLERY_THEME_MODE ("light" unless given, or "dark").
 """
 
 import os
@@ -35,7 +36,9 @@ def start_route(argv):
 
 def main():
     route = start_route(sys.argv[1:])
-    vanu_kit.run(lambda session: Gallery(session, route))
+    seed = os.environ.get("GALLERY_SEED", "indigo")
+    dark = os.environ.get("GALLERY_THEME_MODE") == "dark"
+    vanu_kit.run(lambda session: Gallery(session, route, seed=seed, dark=dark))
 
 
 if __name__ == "__main__":

@@ -28,15 +28,26 @@ constexpr int kChannelTolerance = 24;
 // At most this share of the pixels may differ.
 constexpr double kPixelTolerance = 0.004;
 
-// The gallery served on a free port, opened at `route`.
+// One picture: a section of the gallery in a theme.
+struct Snapshot {
+    const char* name;
+    const char* route;
+    const char* seed = "indigo";
+    const char* themeMode = "light";
+};
+
+// The gallery served on a free port, opened at the snapshot's route in its theme.
 class GalleryServer {
 public:
-    explicit GalleryServer(const QString& route) {
+    explicit GalleryServer(const Snapshot& snapshot) {
         address_ = unusedLocalTcpAddress();
         const QString port = address_.section(QLatin1Char(':'), -1);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VANU_SERVER_PORT"), port);
-        environment.insert(QStringLiteral("GALLERY_ROUTE"), route);
+        environment.insert(QStringLiteral("GALLERY_ROUTE"), QString::fromUtf8(snapshot.route));
+        environment.insert(QStringLiteral("GALLERY_SEED"), QString::fromUtf8(snapshot.seed));
+        environment.insert(QStringLiteral("GALLERY_THEME_MODE"),
+                           QString::fromUtf8(snapshot.themeMode));
         environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
         process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -92,12 +103,11 @@ Difference compare(const QImage& actual, const QImage& reference) {
     return {double(different) / (double(a.width()) * a.height()), marked};
 }
 
-class GallerySnapshots : public ::testing::TestWithParam<const char*> {};
+class GallerySnapshots : public ::testing::TestWithParam<Snapshot> {};
 
 TEST_P(GallerySnapshots, MatchTheReference) {
-    const QString route = QString::fromLatin1(GetParam());
-    const QString name = route == QLatin1String("/") ? QStringLiteral("home") : route.mid(1);
-    GalleryServer server(route);
+    const QString name = QString::fromUtf8(GetParam().name);
+    GalleryServer server(GetParam());
     QTemporaryDir work;
     const QString output = work.filePath(name + QStringLiteral(".png"));
     const ShellRun run = runShell(
@@ -133,13 +143,22 @@ TEST_P(GallerySnapshots, MatchTheReference) {
     }
 }
 
-// The sections whose look stands still: the progress and scale sections change all the time.
-INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots,
-                         ::testing::Values("/", "/layout", "/text", "/display", "/buttons",
-                                           "/inputs", "/services"),
-                         [](const auto& info) {
-                             const std::string route = info.param;
-                             return route == "/" ? std::string("home") : route.substr(1);
-                         });
+// The sections whose look stands still (the progress and scale sections change all the time),
+// and the buttons in a green page theme and in the dark theme, where the labels must take the
+// buttons' own colors, not the theme's text color.
+const Snapshot kSnapshots[] = {
+    {"home", "/"},
+    {"layout", "/layout"},
+    {"text", "/text"},
+    {"display", "/display"},
+    {"buttons", "/buttons"},
+    {"inputs", "/inputs"},
+    {"services", "/services"},
+    {"buttons_green", "/buttons", "green"},
+    {"buttons_dark", "/buttons", "indigo", "dark"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

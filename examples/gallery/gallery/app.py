@@ -12,16 +12,16 @@ from gallery.sections.common import tip
 class Gallery:
     """One per shell session: keeps the route, the theme mode and the event log."""
 
-    def __init__(self, session, route="/"):
+    def __init__(self, session, route="/", seed="indigo", dark=False):
         self.session = session
         self.log = EventLog()
-        self.dark = False
+        self.dark = dark
         self.theme_buttons = []
         self.section_view = None
         page = session.page
-        page.set(title="Vanu gallery", themeMode="light",
-                 theme={"color_scheme_seed": "indigo"},
-                 darkTheme={"color_scheme_seed": "indigo"})
+        page.set(title="Vanu gallery", themeMode="dark" if dark else "light",
+                 theme={"color_scheme_seed": seed},
+                 darkTheme={"color_scheme_seed": seed})
         page.on("route_change", lambda event: self.show(event.data or "/"))
         page.on("view_pop", lambda event: self.show("/"))
         page.on("window_event", self._window_event)
