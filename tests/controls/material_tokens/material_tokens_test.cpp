@@ -146,7 +146,7 @@ double cornerOf(const OutlinedBorder& shape) {
     if (shape.kind == OutlinedShapeKind::stadium) {
         return 9999;  // the tokens' fully rounded corner
     }
-    return shape.radius ? shape.radius->topLeft : 0;
+    return shape.radius.topLeft;
 }
 
 OurValue lookValue(const ButtonLook& look, Part part) {
