@@ -34,6 +34,8 @@ struct ControlInputs {
     // Changes whenever the theme in effect changes, the scope object staying the same.
     quint64 themeVersion = 0;
     TextDirection direction = TextDirection::LeftToRight;
+    // How many controls lie above this one. Not compared: a control keeps its place.
+    int depth = 0;
 
     QString parentType() const { return parent ? parent->type() : QString(); }
     bool sameFor(const ControlInputs& other) const {

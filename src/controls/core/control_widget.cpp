@@ -36,6 +36,7 @@ ControlInputs ControlBuild::childInputs() const {
     child.theme = &theme;
     child.themeVersion = themeVersion;
     child.direction = direction();
+    child.depth = inputs.depth + 1;
     return child;
 }
 
