@@ -54,7 +54,8 @@ TEST(ErrorControl, MessageAboveDescriptionInsidePadding) {
     const QTextLine message = layout.lineAt(0);
     const QTextLine description = layout.lineForTextPosition(int(kMessage.size()) + 1);
     EXPECT_NEAR(description.y(), message.y() + message.height() + 5, 0.01);
-    EXPECT_LT(description.height(), message.height());  // size 11 under size 12
+    EXPECT_EQ(text->paragraph().runFont(0).pixelSize(), 12);
+    EXPECT_EQ(text->paragraph().runFont(1).pixelSize(), 11);
     EXPECT_DOUBLE_EQ(error->height(), text->height() + 10);
     EXPECT_DOUBLE_EQ(error->width(), text->width() + 10);
     // The description wraps within the window rather than running past it.
