@@ -81,13 +81,14 @@ TEST(OpacityLayer, TextureCoversShadowsAndFollowsChanges) {
         "root", {300, 200});
     OpacityLayer* layer = layerOf(tree);
     ASSERT_NE(layer, nullptr);
+    // Measured before the frame, once the subtree has its geometry.
+    QImage image = saveScreenshot(tree.window, "opacity-layer-shadow");
     // The box's rectangle grown by the shadow's spread, give or take its anti-aliased edge.
     const QRectF texture = layer->textureRect();
     EXPECT_TRUE(texture.contains(QRectF(-10, -10, 120, 120)))
         << texture.x() << " " << texture.width();
     EXPECT_TRUE(QRectF(-12, -12, 124, 124).contains(texture))
         << texture.x() << " " << texture.width();
-    QImage image = saveScreenshot(tree.window, "opacity-layer-shadow");
     // The shadow beside the box is faded with it, not cut off.
     expectColor(image.pixelColor(45, 100), QColor(128, 128, 128), "shadow");
 
