@@ -58,16 +58,20 @@ QSet<QString> importedModules(const QString& qml) {
 }
 
 // Our own QML files and the QML that our C++ creates from source text. Modules of our own
-// (Vanu.*) are registered by the shell itself.
+// (Vanu.*) are registered by the shell itself; the C++ also holds Python source, whose imports
+// are told apart by not naming a Qt module.
 QSet<QString> shellImports() {
     QSet<QString> modules;
     QDirIterator files(QStringLiteral(VANU_SOURCE_DIR "/src"), {"*.qml", "*.cpp", "*.h"},
                        QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        modules += importedModules(readText(files.next()));
-    }
-    for (auto it = modules.begin(); it != modules.end();) {
-        it = it->startsWith(QStringLiteral("Vanu")) ? modules.erase(it) : std::next(it);
+        const QString path = files.next();
+        const bool qml = path.endsWith(QStringLiteral(".qml"));
+        for (const QString& module : importedModules(readText(path))) {
+            if (qml ? !module.startsWith(QStringLiteral("Vanu")) : module.startsWith("Qt")) {
+                modules.insert(module);
+            }
+        }
     }
     return modules;
 }
