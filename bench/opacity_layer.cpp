@@ -13,6 +13,7 @@
 #include "controls/core/control_host.h"
 #include "models/store.h"
 #include "protocol/message.h"
+#include "support/run_benchmarks.h"
 #include "support/child_mount.h"
 
 namespace {
@@ -102,8 +103,5 @@ BENCHMARK(BM_FrameWithEveryCardChanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
