@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include "buttons/button_test_support.h"
 #include "controls/page/drawer_layer_item.h"
@@ -18,13 +18,19 @@ using Event = RecordingBackend::Event;
 
 struct WriteBackCase {
     const char* name;
-    // The controls under the stack "root" (the written control is "b"), without the page; or
-    // the whole page when it begins with "[".
-    QString controls;
+    // The page (the written control is "b") and the control mounted in the window.
+    QString page;
+    const char* mounted;
     std::function<void(MountedTree&)> act;
     Event update;
     Event event;
 };
+
+// A page whose stack "root" holds `controls`.
+QString inRootStack(const QString& controls) {
+    return buttonPage(QStringLiteral(R"({"i":"root","p":"page","t":"stack","c":["b"]},)") +
+                      controls);
+}
 
 void typeInto(MountedTree& tree, const QString& id, Qt::Key key) {
     clickCenter(tree, id);
@@ -37,38 +43,57 @@ std::vector<WriteBackCase> writeBackCases() {
         {"i":"y","p":"b","t":"text","value":"Two"},{"i":"z","p":"b","t":"text","value":"Three"})";
     QString segments;
     for (int index = 1; index <= 2; ++index) {
-        segments += QStringLiteral(
-                        R"(,{"i":"s%1","p":"b","t":"segment","n":"segment","c":["l%1"],"value":"%1"},
+        segments +=
+            QStringLiteral(
+                R"(,{"i":"s%1","p":"b","t":"segment","n":"segment","c":["l%1"],"value":"%1"},
             {"i":"l%1","p":"s%1","t":"text","n":"label","value":"Seg %1"})")
-                        .arg(index);
+                .arg(index);
     }
     return {
         {"Chip",
-         R"({"i":"b","p":"root","t":"chip","c":["l"],"onselect":"true","key":"k"},)" + labelChild,
-         [](MountedTree& tree) { clickCenter(tree, "b"); }, {"b", "selected", "true"},
+         inRootStack(R"({"i":"b","p":"root","t":"chip","c":["l"],"onselect":"true","key":"k"},)" +
+                     labelChild),
+         "root",
+         [](MountedTree& tree) { clickCenter(tree, "b"); },
+         {"b", "selected", "true"},
          {"b", "select", "true"}},
         {"SelectedChip",
-         R"({"i":"b","p":"root","t":"chip","c":["l"],"onselect":"true","selected":"true","key":"k"},)" +
-             labelChild,
-         [](MountedTree& tree) { clickCenter(tree, "b"); }, {"b", "selected", "false"},
+         inRootStack(
+             R"({"i":"b","p":"root","t":"chip","c":["l"],"onselect":"true","selected":"true","key":"k"},)" +
+             labelChild),
+         "root",
+         [](MountedTree& tree) { clickCenter(tree, "b"); },
+         {"b", "selected", "false"},
          {"b", "select", "false"}},
         {"SegmentedButton",
-         R"({"i":"b","p":"root","t":"segmentedbutton","c":["s1","s2"],"selected":"[\"1\"]","key":"k"})" +
-             segments,
-         [](MountedTree& tree) { clickCenter(tree, "l2"); }, {"b", "selected", R"(["2"])"},
+         inRootStack(
+             R"({"i":"b","p":"root","t":"segmentedbutton","c":["s1","s2"],"selected":"[\"1\"]","key":"k"})" +
+             segments),
+         "root",
+         [](MountedTree& tree) { clickCenter(tree, "l2"); },
+         {"b", "selected", R"(["2"])"},
          {"b", "change", R"(["2"])"}},
         {"CupertinoSegmented",
-         R"({"i":"b","p":"root","t":"cupertinosegmentedbutton","c":["x","y","z"],"selectedindex":"0","key":"k"},)" +
-             threeTexts,
-         [](MountedTree& tree) { clickCenter(tree, "z"); }, {"b", "selectedIndex", "2"},
+         inRootStack(
+             R"({"i":"b","p":"root","t":"cupertinosegmentedbutton","c":["x","y","z"],"selectedindex":"0","key":"k"},)" +
+             threeTexts),
+         "root",
+         [](MountedTree& tree) { clickCenter(tree, "z"); },
+         {"b", "selectedIndex", "2"},
          {"b", "change", "2"}},
         {"CupertinoSlidingSegmented",
-         R"({"i":"b","p":"root","t":"cupertinoslidingsegmentedbutton","c":["x","y","z"],"selectedindex":"0","key":"k"},)" +
-             threeTexts,
-         [](MountedTree& tree) { clickCenter(tree, "y"); }, {"b", "selectedIndex", "1"},
+         inRootStack(
+             R"({"i":"b","p":"root","t":"cupertinoslidingsegmentedbutton","c":["x","y","z"],"selectedindex":"0","key":"k"},)" +
+             threeTexts),
+         "root",
+         [](MountedTree& tree) { clickCenter(tree, "y"); },
+         {"b", "selectedIndex", "1"},
          {"b", "change", "1"}},
-        {"TextField", R"({"i":"b","p":"root","t":"textfield","c":[],"onchange":"true","key":"k"})",
-         [](MountedTree& tree) { typeInto(tree, "b", Qt::Key_A); }, {"b", "value", "a"},
+        {"TextField",
+         inRootStack(R"({"i":"b","p":"root","t":"textfield","c":[],"onchange":"true","key":"k"})"),
+         "root",
+         [](MountedTree& tree) { typeInto(tree, "b", Qt::Key_A); },
+         {"b", "value", "a"},
          {"b", "change", "a"}},
         {"NavigationDrawer",
          R"([{"i":"page","p":"","t":"page","c":["root"]},
@@ -76,6 +101,7 @@ std::vector<WriteBackCase> writeBackCases() {
             {"i":"b","p":"root","t":"navigationdrawer","n":"drawer_start","c":["n1","n2"],"open":"true","key":"k"},
             {"i":"n1","p":"b","t":"navigationdrawerdestination","c":[],"label":"Inbox","icon":"inbox"},
             {"i":"n2","p":"b","t":"navigationdrawerdestination","c":[],"label":"Sent","icon":"send"}])",
+         "page",
          [](MountedTree& tree) {
              ASSERT_TRUE(QTest::qWaitFor([&] {
                  QQuickItem* panel = tree.item("b");
@@ -85,7 +111,8 @@ std::vector<WriteBackCase> writeBackCases() {
              }));
              clickCenter(tree, "n2");
          },
-         {"b", "selectedIndex", "1"}, {"b", "change", "1"}},
+         {"b", "selectedIndex", "1"},
+         {"b", "change", "1"}},
     };
 }
 
@@ -93,12 +120,7 @@ class WriteBack : public ::testing::TestWithParam<WriteBackCase> {};
 
 TEST_P(WriteBack, TheRebuildRunsAfterTheHandlerAndTheEventIsSentWhole) {
     const WriteBackCase& test = GetParam();
-    const bool wholePage = test.controls.startsWith('[');
-    MountedTree tree(wholePage ? test.controls
-                               : buttonPage(QStringLiteral(
-                                                R"({"i":"root","p":"page","t":"stack","c":["b"]},)") +
-                                            test.controls),
-                     wholePage ? "page" : "root", {600, 400});
+    MountedTree tree(test.page, test.mounted, {600, 400});
     tree.window.requestActivate();
     (void)QTest::qWaitForWindowActive(&tree.window, 2000);
     const QPointer<QQuickItem> before = tree.item("b");
@@ -116,7 +138,8 @@ TEST_P(WriteBack, TheRebuildRunsAfterTheHandlerAndTheEventIsSentWhole) {
               tree.backend.events.end());
     // The store holds the value at once; the rebuild follows from the event loop, and a keyed
     // control then has new items.
-    EXPECT_EQ(tree.store.state().controls.value("b").attrString(test.update.name), test.update.data);
+    EXPECT_EQ(tree.store.state().controls.value("b").attrString(test.update.name),
+              test.update.data);
     QTest::qWait(0);
     tree.host->layoutNow();
     EXPECT_TRUE(before.isNull());
