@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "models/control_write_back.h"
 #include "utils/debug_print.h"
 #include "utils/number_text.h"
 #include "vanu_app_errors_handler.h"
@@ -128,13 +129,9 @@ void VanuServer::triggerControlEvent(const QString& controlId, const QString& na
 
 void VanuServer::updateControlState(const QString& controlId, const std::vector<ControlAttr>& attrs,
                                     bool client, bool server) {
-    ControlPropsUpdate update{controlId, {}};
-    update.values.reserve(attrs.size());
-    for (const ControlAttr& attr : attrs) {
-        update.values.push_back({attr.name.toLower(), attr.value});
-    }
+    ControlPropsUpdate update = controlWriteBack(controlId, attrs);
     if (client) {
-        store_.dispatch(UpdateControlPropsAction{{{update}}});
+        applyWriteBack(store_, update);
     }
     if (server) {
         send(ClientMessage{UpdateControlPropsRequest{{std::move(update)}}});

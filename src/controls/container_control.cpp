@@ -229,6 +229,9 @@ void ContainerControl::setEvents(const ControlBuild& build, bool inkForm) {
     const bool onHover = control.attrBool(QStringLiteral("onHover"), false).value_or(false);
     const QString url = control.attrString(QStringLiteral("url")).value_or(QString());
     const std::optional<QString> urlTarget = control.attrString(QStringLiteral("urlTarget"));
+    // The plain form reacts over the margin too; the ink form only over its ink surface,
+    // inside the margin, and measures tap positions from there.
+    box_->setReactsInMargin(!inkForm);
     PointerCallbacks callbacks;
     if (build.disabled()) {
         box_->setPointerCallbacks(callbacks);
@@ -248,9 +251,10 @@ void ContainerControl::setEvents(const ControlBuild& build, bool inkForm) {
         };
     }
     if (onTapDown) {
+        ContainerItem* box = box_.get();
         callbacks.onTapDown = [=](QPointF local, QPointF scene) {
             backend->triggerControlEvent(id, QStringLiteral("tap_down"),
-                                         tapEventData(local, scene));
+                                         tapEventData(local - box->pointerOrigin(), scene));
         };
     }
     if (onLongPress) {

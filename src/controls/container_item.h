@@ -9,6 +9,8 @@
 
 // The item of a container: its box layout and its pointer events. The decorations behind and
 // in front of the content cover the decorated area (inside the margin) after every layout.
+// The pointer reacts over the whole box, margin included, or, for the ink form, only over the
+// decorated area, where the ink surface lies.
 class ContainerItem final : public PressableItem<ContainerBox> {
 public:
     explicit ContainerItem(QQuickItem* parent = nullptr) : PressableItem<ContainerBox>(parent) {}
@@ -23,6 +25,17 @@ public:
         contentClip_ = clip;
         clipShape_ = shape;
         placeAreaItems();
+    }
+
+    void setReactsInMargin(bool reacts) { reactsInMargin_ = reacts; }
+    // Where pointer positions are measured from: the box's corner, or the decorated area's
+    // when the margin does not react.
+    QPointF pointerOrigin() const {
+        return reactsInMargin_ ? QPointF() : decorationRect().topLeft();
+    }
+    bool contains(const QPointF& point) const override {
+        return reactsInMargin_ ? PressableItem<ContainerBox>::contains(point)
+                               : decorationRect().contains(point);
     }
 
 protected:
@@ -48,4 +61,5 @@ private:
     std::vector<QQuickItem*> areaItems_;
     ShapeClipItem* contentClip_ = nullptr;
     std::optional<BoxDecoration> clipShape_;
+    bool reactsInMargin_ = true;
 };

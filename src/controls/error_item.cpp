@@ -29,37 +29,19 @@ double inner(double extent) {
 
 }  // namespace
 
-ErrorItem::ErrorItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+ErrorItem::ErrorItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent), text_(std::make_unique<InteractiveTextItem>(this)) {
     setAntialiasing(true);
-    messageText_ = makeText(kMessageSize, 1.0);
+    ParagraphStyle paragraph;
+    paragraph.defaultFontSize = kMessageSize;
+    paragraph.blockGap = kGap;
+    text_->setParagraphStyle(paragraph);
+    text_->setSelectionColors(whiteAt(kSelectionOpacity), Qt::white);
+    text_->setSelectable(true);
+    insertChild(text_.get());
 }
 
 ErrorItem::~ErrorItem() = default;
-
-std::unique_ptr<InteractiveTextItem> ErrorItem::makeText(double fontSize, double opacity) {
-    auto text = std::make_unique<InteractiveTextItem>(this);
-    ParagraphStyle paragraph;
-    paragraph.defaultFontSize = fontSize;
-    text->setParagraphStyle(paragraph);
-    text->setColor(whiteAt(opacity));
-    text->setSelectionColors(whiteAt(kSelectionOpacity), Qt::white);
-    text->setSelectable(true);
-    text->setOnSelectionChanged([this, item = text.get()](TextSelection selection, SelectionCause) {
-        if (!selection.isCollapsed()) {
-            clearOtherSelection(item);
-        }
-    });
-    insertChild(text.get());
-    return text;
-}
-
-void ErrorItem::clearOtherSelection(const InteractiveTextItem* from) {
-    InteractiveTextItem* other =
-        from == messageText_.get() ? descriptionText_.get() : messageText_.get();
-    if (other != nullptr) {
-        other->clearSelection();
-    }
-}
 
 void ErrorItem::setTexts(const QString& message, const std::optional<QString>& description) {
     if (message == message_ && description == description_) {
@@ -67,28 +49,26 @@ void ErrorItem::setTexts(const QString& message, const std::optional<QString>& d
     }
     message_ = message;
     description_ = description;
-    messageText_->setText(message_);
+    TextStyle messageStyle;
+    messageStyle.size = kMessageSize;
+    messageStyle.color = whiteAt(1.0);
+    std::vector<StyledRun> runs{{message_, messageStyle, std::nullopt}};
     if (description_) {
-        if (!descriptionText_) {
-            descriptionText_ = makeText(kDescriptionSize, kDescriptionOpacity);
-        }
-        descriptionText_->setText(*description_);
-    } else {
-        descriptionText_.reset();
+        // The line break belongs to the message, so its line keeps the message's height.
+        runs.front().text += QLatin1Char('\n');
+        TextStyle descriptionStyle;
+        descriptionStyle.size = kDescriptionSize;
+        descriptionStyle.color = whiteAt(kDescriptionOpacity);
+        runs.push_back({*description_, descriptionStyle, std::nullopt});
     }
+    text_->setRuns(std::move(runs));
     markNeedsLayout();
 }
 
 QSizeF ErrorItem::performLayout(const BoxConstraints& constraints) {
-    const BoxConstraints texts{0, inner(constraints.maxWidth), 0, kUnbounded};
-    QSizeF content = messageText_->layout(texts);
-    messageText_->setOffset({kPadding, kPadding});
-    if (descriptionText_) {
-        const QSizeF more = descriptionText_->layout(texts);
-        descriptionText_->setOffset({kPadding, kPadding + content.height() + kGap});
-        content = {std::max(content.width(), more.width()), content.height() + kGap + more.height()};
-    }
-    return constraints.constrain(content.grownBy({kPadding, kPadding, kPadding, kPadding}));
+    const QSizeF text = text_->layout({0, inner(constraints.maxWidth), 0, kUnbounded});
+    text_->setOffset({kPadding, kPadding});
+    return constraints.constrain(text.grownBy({kPadding, kPadding, kPadding, kPadding}));
 }
 
 double ErrorItem::computeMinIntrinsicWidth(double) const {
@@ -96,19 +76,11 @@ double ErrorItem::computeMinIntrinsicWidth(double) const {
 }
 
 double ErrorItem::computeMaxIntrinsicWidth(double) const {
-    double width = messageText_->maxIntrinsicWidth(kUnbounded);
-    if (descriptionText_) {
-        width = std::max(width, descriptionText_->maxIntrinsicWidth(kUnbounded));
-    }
-    return width + 2 * kPadding;
+    return text_->maxIntrinsicWidth(kUnbounded) + 2 * kPadding;
 }
 
 double ErrorItem::computeMinIntrinsicHeight(double width) const {
-    double height = messageText_->minIntrinsicHeight(inner(width));
-    if (descriptionText_) {
-        height += kGap + descriptionText_->minIntrinsicHeight(inner(width));
-    }
-    return height + 2 * kPadding;
+    return text_->minIntrinsicHeight(inner(width)) + 2 * kPadding;
 }
 
 double ErrorItem::computeMaxIntrinsicHeight(double width) const {

@@ -11,9 +11,10 @@ class InteractiveTextItem;
 
 // The red box that shows a problem in a control's place: the message in white at size 12 and,
 // below a 5-pixel gap, the description in white at 70 % opacity at size 11, in a box with
-// padding 5 and corners of radius 3. The user can select either text and copy it (a message
-// is often pasted into a bug report); selecting in one clears the other, so the box behaves
-// as one selection region. Error boxes are rare, so the box itself paints with QPainter.
+// padding 5 and corners of radius 3. Both are one selectable text (a message is often pasted
+// into a bug report): a drag runs from the message into the description, Ctrl+A takes all and
+// Ctrl+C copies the message and the description on two lines. Error boxes are rare, so the box
+// itself paints with QPainter.
 class ErrorItem final : public QQuickPaintedItem, public LayoutBox {
 public:
     explicit ErrorItem(QQuickItem* parent = nullptr);
@@ -21,9 +22,8 @@ public:
     void setTexts(const QString& message, const std::optional<QString>& description);
     const QString& message() const { return message_; }
     const std::optional<QString>& description() const { return description_; }
-    // The text items, for tests and accessibility.
-    InteractiveTextItem* messageItem() const { return messageText_.get(); }
-    InteractiveTextItem* descriptionItem() const { return descriptionText_.get(); }
+    // The text of the box, for tests and accessibility.
+    InteractiveTextItem* textItem() const { return text_.get(); }
     void paint(QPainter* painter) override;
 
 protected:
@@ -35,12 +35,7 @@ protected:
     void applyGeometry() override;
 
 private:
-    std::unique_ptr<InteractiveTextItem> makeText(double fontSize, double opacity);
-    // A selection made in `from` clears the selection of the other text.
-    void clearOtherSelection(const InteractiveTextItem* from);
-
     QString message_;
     std::optional<QString> description_;
-    std::unique_ptr<InteractiveTextItem> messageText_;
-    std::unique_ptr<InteractiveTextItem> descriptionText_;
+    std::unique_ptr<InteractiveTextItem> text_;
 };

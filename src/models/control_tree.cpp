@@ -1,21 +1,12 @@
 #include "models/control_tree.h"
 
+#include <QHash>
+
 #include "utils/number_text.h"
 
 namespace {
 
 const QString kAt = QStringLiteral("at");
-
-void collectDescendants(const ControlMap& map, const QString& id, QStringList& out) {
-    const auto it = map.constFind(id);
-    if (it == map.constEnd()) {
-        return;
-    }
-    for (const QString& childId : it->childIds()) {
-        out << childId;
-        collectDescendants(map, childId, out);
-    }
-}
 
 std::optional<qsizetype> insertPosition(const Control& control) {
     const QString* at = control.attrs().find(kAt);
@@ -30,18 +21,114 @@ std::optional<qsizetype> insertPosition(const Control& control) {
     return static_cast<qsizetype>(*position);
 }
 
-void note(ChangedControls* changed, const QString& id) {
-    if (changed) {
-        changed->add(id);
+// Every write of one change goes through here: it notes the id and remembers the old record.
+struct MapEdit {
+    ControlMap& map;
+    ChangedControls* changed;
+    ControlMapUndo* undo;
+
+    void put(const QString& id, const Control& control) {
+        before(id);
+        map.insert(id, control);
     }
-}
+    void drop(const QString& id) {
+        before(id);
+        map.remove(id);
+    }
+
+private:
+    void before(const QString& id) {
+        if (undo) {
+            undo->save(map, id);
+        }
+        if (changed) {
+            changed->add(id);
+        }
+    }
+};
 
 }  // namespace
 
+void ControlMapUndo::save(const ControlMap& map, const QString& id) {
+    if (before_.contains(id)) {
+        return;
+    }
+    const auto it = map.constFind(id);
+    before_.insert(id, it == map.constEnd() ? std::nullopt : std::optional<Control>(*it));
+}
+
+void ControlMapUndo::restore(ControlMap& map) const {
+    for (auto it = before_.cbegin(); it != before_.cend(); ++it) {
+        if (it.value()) {
+            map.insert(it.key(), *it.value());
+        } else {
+            map.remove(it.key());
+        }
+    }
+}
+
 QStringList getAllDescendantIds(const ControlMap& map, const QString& id) {
+    // Iterative: a deep chain must not exhaust the stack. A loop (which the reducers refuse)
+    // still ends, each control being listed once.
     QStringList ids;
-    collectDescendants(map, id, ids);
+    QSet<QString> seen{id};
+    std::vector<std::pair<const QStringList*, qsizetype>> stack;
+    const auto root = map.constFind(id);
+    if (root == map.constEnd()) {
+        return ids;
+    }
+    stack.emplace_back(&root->childIds(), 0);
+    while (!stack.empty()) {
+        auto& [children, next] = stack.back();
+        if (next == children->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const QString& childId = children->at(next++);
+        if (seen.contains(childId)) {
+            continue;
+        }
+        seen.insert(childId);
+        ids << childId;
+        const auto child = map.constFind(childId);
+        if (child != map.constEnd()) {
+            stack.emplace_back(&child->childIds(), 0);
+        }
+    }
     return ids;
+}
+
+std::optional<QString> findControlLoop(const ControlMap& map, const QStringList& starts) {
+    // Depth first with three colours: a child still on the path closes a loop.
+    enum Mark : char { onPath = 1, done = 2 };
+    QHash<QString, char> marks;
+    std::vector<std::pair<QString, qsizetype>> path;
+    for (const QString& start : starts) {
+        if (marks.contains(start) || !map.contains(start)) {
+            continue;
+        }
+        marks.insert(start, onPath);
+        path.emplace_back(start, 0);
+        while (!path.empty()) {
+            auto& [id, next] = path.back();
+            const QStringList& children = map.constFind(id)->childIds();
+            if (next == children.size()) {
+                marks.insert(id, done);
+                path.pop_back();
+                continue;
+            }
+            const QString childId = children.at(next++);
+            const char mark = marks.value(childId, 0);
+            if (mark == onPath) {
+                return childId;
+            }
+            if (mark == 0 && map.contains(childId)) {
+                marks.insert(childId, onPath);
+                path.emplace_back(childId, 0);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void checkInsertPositions(const std::vector<Control>& controls) {
@@ -50,23 +137,22 @@ void checkInsertPositions(const std::vector<Control>& controls) {
     }
 }
 
-void addControls(ControlMap& map, const std::vector<Control>& controls,
-                 ChangedControls* changed) {
+void addControls(ControlMap& map, const std::vector<Control>& controls, ChangedControls* changed,
+                 ControlMapUndo* undo) {
     if (controls.empty()) {
         return;
     }
     checkInsertPositions(controls);
+    MapEdit edit{map, changed, undo};
     const QString anchorId = controls.front().pid();
     for (const Control& control : controls) {
         const auto existing = map.constFind(control.id());
         if (existing != map.constEnd()) {
             const QStringList keptChildren = existing->childIds();
-            map.insert(control.id(), control.copyWith(keptChildren));
-            note(changed, control.id());
+            edit.put(control.id(), control.copyWith(keptChildren));
             continue;
         }
-        map.insert(control.id(), control);
-        note(changed, control.id());
+        edit.put(control.id(), control);
         if (control.pid() != anchorId) {
             continue;  // a child of an added control: linked by its parent's own record
         }
@@ -81,13 +167,13 @@ void addControls(ControlMap& map, const std::vector<Control>& controls,
         } else {
             children.append(control.id());
         }
-        map.insert(anchorId, anchor->copyWith(children));
-        note(changed, anchorId);
+        edit.put(anchorId, anchor->copyWith(children));
     }
 }
 
-void removeControls(ControlMap& map, const QStringList& ids,
-                 ChangedControls* changed) {
+void removeControls(ControlMap& map, const QStringList& ids, ChangedControls* changed,
+                    ControlMapUndo* undo) {
+    MapEdit edit{map, changed, undo};
     for (const QString& id : ids) {
         const auto it = map.constFind(id);
         if (it == map.constEnd()) {
@@ -96,43 +182,40 @@ void removeControls(ControlMap& map, const QStringList& ids,
         // Removing entries moves others in the table: read the parent first.
         const QString parentId = it->pid();
         for (const QString& descendant : getAllDescendantIds(map, id)) {
-            map.remove(descendant);
-            note(changed, descendant);
+            edit.drop(descendant);
         }
-        map.remove(id);
-        note(changed, id);
+        edit.drop(id);
         const auto parent = map.constFind(parentId);
         if (parent != map.constEnd() && parent->childIds().contains(id)) {
             QStringList children = parent->childIds();
             children.removeAll(id);
-            map.insert(parentId, parent->copyWith(children));
-            note(changed, parentId);
+            edit.put(parentId, parent->copyWith(children));
         }
     }
 }
 
-void cleanControls(ControlMap& map, const QStringList& ids,
-                 ChangedControls* changed) {
+void cleanControls(ControlMap& map, const QStringList& ids, ChangedControls* changed,
+                   ControlMapUndo* undo) {
+    MapEdit edit{map, changed, undo};
     for (const QString& id : ids) {
         const auto it = map.constFind(id);
         if (it == map.constEnd()) {
             continue;
         }
         for (const QString& descendant : getAllDescendantIds(map, id)) {
-            map.remove(descendant);
-            note(changed, descendant);
+            edit.drop(descendant);
         }
-        map.insert(id, map.value(id).copyWith(QStringList()));
-        note(changed, id);
+        edit.put(id, map.value(id).copyWith(QStringList()));
     }
 }
 
 namespace {
 
-// Replaces each listed control by a copy whose attributes `edit` changed.
-template <typename Edit>
+// Replaces each listed control by a copy whose attributes `change` changed.
+template <typename Change>
 void editAttrs(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
-               ChangedControls* changed, Edit edit) {
+               ChangedControls* changed, ControlMapUndo* undo, Change change) {
+    MapEdit edit{map, changed, undo};
     for (const ControlPropsUpdate& props : propsList) {
         const auto it = map.constFind(props.id);
         if (it == map.constEnd()) {
@@ -140,18 +223,17 @@ void editAttrs(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList
         }
         ControlAttrs attrs = it->attrs();
         for (const ControlAttr& value : props.values) {
-            edit(attrs, value);
+            change(attrs, value);
         }
-        map.insert(props.id, it->copyWith(std::nullopt, std::move(attrs)));
-        note(changed, props.id);
+        edit.put(props.id, it->copyWith(std::nullopt, std::move(attrs)));
     }
 }
 
 }  // namespace
 
 void changeProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
-                 ChangedControls* changed) {
-    editAttrs(map, propsList, changed, [](ControlAttrs& attrs, const ControlAttr& value) {
+                 ChangedControls* changed, ControlMapUndo* undo) {
+    editAttrs(map, propsList, changed, undo, [](ControlAttrs& attrs, const ControlAttr& value) {
         if (value.value.isEmpty()) {
             attrs.remove(value.name);
         } else {
@@ -161,8 +243,8 @@ void changeProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsLi
 }
 
 void appendProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsList,
-                 ChangedControls* changed) {
-    editAttrs(map, propsList, changed, [](ControlAttrs& attrs, const ControlAttr& value) {
+                 ChangedControls* changed, ControlMapUndo* undo) {
+    editAttrs(map, propsList, changed, undo, [](ControlAttrs& attrs, const ControlAttr& value) {
         attrs.insert(value.name, attrs.value(value.name) + value.value);
     });
 }

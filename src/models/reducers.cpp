@@ -162,6 +162,11 @@ struct Reducer {
         if (!response.session) {
             throw ReducerError("A registration answer without error has no session");
         }
+        const ControlMap& tree = response.session->controls;
+        if (const std::optional<QString> looped = findControlLoop(tree, tree.keys())) {
+            throw ReducerError("Control " + looped->toStdString() +
+                               " would be its own ancestor; the session's tree is dropped");
+        }
         if (!state.deepLinkingRoute.isEmpty()) {
             debugPrint(QStringLiteral("Sending buffered deep link route: %1")
                            .arg(state.deepLinkingRoute));
@@ -203,39 +208,66 @@ struct Reducer {
 
     void operator()(const AddPageControlsAction& action) {
         checkInsertPositions(action.payload.controls);
-        addControls(state.controls, action.payload.controls, changed);
-        removeControls(state.controls, action.payload.trimIds, changed);
+        ControlMapUndo undo;
+        addControls(state.controls, action.payload.controls, changed, &undo);
+        removeControls(state.controls, action.payload.trimIds, changed, &undo);
+        refuseLoops(undo, addedIds(action.payload.controls));
     }
 
     void operator()(const ReplacePageControlsAction& action) {
         checkInsertPositions(action.payload.controls);
+        ControlMapUndo undo;
         if (action.payload.remove) {
-            removeControls(state.controls, action.payload.ids, changed);
+            removeControls(state.controls, action.payload.ids, changed, &undo);
         } else {
-            cleanControls(state.controls, action.payload.ids, changed);
+            cleanControls(state.controls, action.payload.ids, changed, &undo);
         }
-        addControls(state.controls, action.payload.controls, changed);
+        addControls(state.controls, action.payload.controls, changed, &undo);
+        refuseLoops(undo, addedIds(action.payload.controls));
     }
 
     void operator()(const PageControlsBatchAction& action) {
         checkBatch(action.payload);
+        ControlMapUndo undo;
+        QStringList added;
         for (const Message& message : action.payload.messages) {
             std::visit(
-                [this](const auto& payload) {
+                [&](const auto& payload) {
                     using Payload = std::decay_t<decltype(payload)>;
                     if constexpr (std::is_same_v<Payload, AddPageControlsPayload>) {
-                        addControls(state.controls, payload.controls, changed);
-                        removeControls(state.controls, payload.trimIds, changed);
+                        addControls(state.controls, payload.controls, changed, &undo);
+                        removeControls(state.controls, payload.trimIds, changed, &undo);
+                        added << addedIds(payload.controls);
                     } else if constexpr (std::is_same_v<Payload, UpdateControlPropsPayload>) {
-                        changeProps(state.controls, payload.props, changed);
+                        changeProps(state.controls, payload.props, changed, &undo);
                     } else if constexpr (std::is_same_v<Payload, CleanControlPayload>) {
-                        cleanControls(state.controls, payload.ids, changed);
+                        cleanControls(state.controls, payload.ids, changed, &undo);
                     } else if constexpr (std::is_same_v<Payload, RemoveControlPayload>) {
-                        removeControls(state.controls, payload.ids, changed);
+                        removeControls(state.controls, payload.ids, changed, &undo);
                     }
                 },
                 message.payload);
         }
+        refuseLoops(undo, added);
+    }
+
+    // Only added child lists can close a loop, so the search starts at the added controls.
+    // A loop found takes the whole message back.
+    void refuseLoops(const ControlMapUndo& undo, const QStringList& added) {
+        if (const std::optional<QString> looped = findControlLoop(state.controls, added)) {
+            undo.restore(state.controls);
+            throw ReducerError("Control " + looped->toStdString() +
+                               " would be its own ancestor; the message is dropped");
+        }
+    }
+
+    static QStringList addedIds(const std::vector<Control>& controls) {
+        QStringList ids;
+        ids.reserve(static_cast<qsizetype>(controls.size()));
+        for (const Control& control : controls) {
+            ids << control.id();
+        }
+        return ids;
     }
 
     void operator()(const UpdateControlPropsAction& action) {

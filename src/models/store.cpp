@@ -1,14 +1,18 @@
 #include "models/store.h"
 
 #include <QDebug>
+#include <QObject>
 
 #include <vector>
 
 #include "models/reducers.h"
 
-Store::Store(AppState initial) : state_(std::move(initial)) {}
+Store::Store(AppState initial)
+    : state_(std::move(initial)), notifyContext_(std::make_unique<QObject>()) {}
 
-bool Store::dispatch(const AppAction& action) {
+Store::~Store() = default;
+
+bool Store::dispatch(const AppAction& action, Notify when) {
     Effects effects;
     lastChange_.clear();
     try {
@@ -24,7 +28,20 @@ bool Store::dispatch(const AppAction& action) {
             effectHandler_(effect);
         }
     }
-    notify();
+    pending_.merge(lastChange_);
+    unheard_ = true;
+    if (when == Notify::now) {
+        notifyPending();
+    } else if (!notifyPosted_) {
+        notifyPosted_ = true;
+        QMetaObject::invokeMethod(
+            notifyContext_.get(),
+            [this] {
+                notifyPosted_ = false;
+                notifyPending();
+            },
+            Qt::QueuedConnection);
+    }
     return true;
 }
 
@@ -52,14 +69,25 @@ void Store::unsubscribe(SubscriptionId id) {
     }
 }
 
-void Store::notify() {
+void Store::notifyPending() {
+    // A dispatch that notifies at once also carries the changes still waiting.
+    if (!unheard_) {
+        return;
+    }
+    unheard_ = false;
+    const ChangedControls change = std::move(pending_);
+    pending_.clear();
+    notify(change);
+}
+
+void Store::notify(const ChangedControls& change) {
     // Who to wake is decided first; a listener may subscribe or unsubscribe others meanwhile.
     std::vector<SubscriptionId> due;
     due.reserve(listeners_.size());
     for (const auto& [id, listener] : listeners_) {
         due.push_back(id);
     }
-    if (lastChange_.all) {
+    if (change.all) {
         for (const auto& [id, listener] : controlListeners_) {
             due.push_back(id);
         }
@@ -71,7 +99,7 @@ void Store::notify() {
                 woken.insert(*it);
             }
         };
-        for (const QString& changedId : lastChange_.ids) {
+        for (const QString& changedId : change.ids) {
             wake(changedId);
             const auto record = state_.controls.constFind(changedId);
             if (record != state_.controls.constEnd()) {

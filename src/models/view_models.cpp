@@ -1,5 +1,6 @@
 #include "models/view_models.h"
 
+#include "models/control_tree.h"
 #include "models/store.h"
 
 namespace {
@@ -40,16 +41,27 @@ ControlsViewModel ControlsViewModel::fromStore(const Store& store, const QString
     return model;
 }
 
-ControlTreeViewModel ControlTreeViewModel::fromStore(const Store& store, const Control& control) {
-    const ControlMap& controls = store.state().controls;
+namespace {
+
+ControlTreeViewModel treeBelow(const ControlMap& controls, const Control& control, int depth) {
     ControlTreeViewModel model{control, {}};
+    if (depth == kMaxControlDepth) {
+        return model;
+    }
     for (const QString& childId : control.childIds()) {
         const auto child = controls.constFind(childId);
         if (child != controls.constEnd() && child->isVisible()) {
-            model.children.push_back(fromStore(store, *child));
+            model.children.push_back(treeBelow(controls, *child, depth + 1));
         }
     }
     return model;
+}
+
+}  // namespace
+
+ControlTreeViewModel ControlTreeViewModel::fromStore(const Store& store, const Control& control) {
+    // Like a build, the tree read stops at the deepest nesting the shell builds.
+    return treeBelow(store.state().controls, control, 0);
 }
 
 ControlAncestorViewModel ControlAncestorViewModel::fromStore(const Store& store, const QString& id,
@@ -58,7 +70,11 @@ ControlAncestorViewModel ControlAncestorViewModel::fromStore(const Store& store,
     const QString wanted = ancestorType.toLower();
     ControlAncestorViewModel model;
     auto current = controls.constFind(id);
-    while (current != controls.constEnd() && !current->pid().isEmpty()) {
+    // Parent ids are the server's word and may go round in a circle: no walk is longer than the
+    // tree.
+    for (qsizetype steps = 0; steps < controls.size() && current != controls.constEnd() &&
+                              !current->pid().isEmpty();
+         ++steps) {
         const auto parent = controls.constFind(current->pid());
         if (parent == controls.constEnd()) {
             break;

@@ -7,17 +7,13 @@
 #include <Python.h>
 #pragma pop_macro("slots")
 
+#include "main/platform/embedded_python.h"
+
 namespace {
 
-bool startInterpreter() {
-    if (Py_IsInitialized()) {
-        return true;
-    }
-    PyConfig config;
-    PyConfig_InitIsolatedConfig(&config);
-    const PyStatus status = Py_InitializeFromConfig(&config);
-    PyConfig_Clear(&config);
-    return !PyStatus_Exception(status);
+// "" once the interpreter runs, else why it did not start.
+QString startInterpreter() {
+    return Py_IsInitialized() ? QString() : startEmbeddedPythonInterpreter();
 }
 
 QString pendingErrorText() {
@@ -40,8 +36,8 @@ QString pendingErrorText() {
 }  // namespace
 
 QString compilePythonFile(const QString& source, const QString& target, const QString& shownName) {
-    if (!startInterpreter()) {
-        return QStringLiteral("the embedded Python interpreter did not start");
+    if (const QString error = startInterpreter(); !error.isEmpty()) {
+        return QStringLiteral("the embedded Python interpreter did not start: ") + error;
     }
     PyObject* module = PyImport_ImportModule("py_compile");
     if (!module) {

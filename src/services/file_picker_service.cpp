@@ -1,5 +1,6 @@
 #include "services/file_picker_service.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
 #include <algorithm>
@@ -75,11 +76,19 @@ void FilePickerService::handleState(const Control& control, const QString& state
     }
     const quint64 thisRequest = ++request_;
     QPointer<FilePickerService> self(this);
-    dialogs_.open(*request, [self, thisRequest, kind](std::optional<QStringList> paths) {
-        if (self && self->request_ == thisRequest) {
-            self->dialogClosed(*kind, paths);
-        }
-    });
+    try {
+        dialogs_.open(*request, [self, thisRequest, kind](std::optional<QStringList> paths) {
+            if (self && self->request_ == thisRequest) {
+                self->dialogClosed(*kind, paths);
+            }
+        });
+    } catch (const FileDialogError& error) {
+        // The program waits for an answer: it gets the one of a cancelled dialog, and the
+        // reason goes to the log, whatever the debug setting.
+        qWarning().noquote() << "File picker" << controlId_ << "answers" << state
+                             << "as cancelled:" << error.what();
+        sendResult(std::nullopt, std::nullopt);
+    }
 }
 
 void FilePickerService::dialogClosed(FileDialogKind kind, const std::optional<QStringList>& paths) {

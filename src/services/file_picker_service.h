@@ -17,7 +17,8 @@ class VanuControlBackend;
 // Requests arrive as one-shot attributes that this engine consumes (sets back to "") so the
 // same request can be made again:
 // - "state": "pickFiles", "saveFile" or "getDirectoryPath" (any letter case) opens that
-//   dialog; its outcome is the event "result" (see filePickerResultJson).
+//   dialog; its outcome is the event "result" (see filePickerResultJson). A dialog that
+//   cannot be shown answers as cancelled.
 // - "upload": a JSON list of picked files to send to web addresses (see
 //   uploadRequestsFromJson); each reports through the event "upload" (uploadProgressJson).
 // A new "state" forgets the picked files and stops the uploads in progress.
@@ -28,8 +29,8 @@ public:
     FilePickerService(VanuControlBackend& backend, FileDialogs& dialogs, QObject* parent = nullptr);
     ~FilePickerService() override;
 
-    // Called on every build. Throws ControlBuildError for malformed attributes and for a dialog
-    // that cannot be opened.
+    // Called on every build. Throws ControlBuildError for malformed attributes. A dialog that
+    // cannot be shown is answered as cancelled, with a warning that says why.
     void update(const Control& control);
 
     const std::vector<PickedFile>& pickedFiles() const { return pickedFiles_; }

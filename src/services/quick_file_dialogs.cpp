@@ -1,21 +1,36 @@
 #include "services/quick_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
-
-#include "models/control_build_error.h"
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace {
 
 // The values of FileDialog.fileMode.
 enum FileMode { OpenFile = 0, OpenFiles = 1, SaveFile = 2 };
 
-QByteArray dialogSource(FileDialogKind kind) {
-    return kind == FileDialogKind::DirectoryPath
-               ? QByteArrayLiteral("import QtQuick.Dialogs\nFolderDialog {}\n")
-               : QByteArrayLiteral("import QtQuick.Dialogs\nFileDialog {}\n");
+// Whether Qt shows the platform's own file dialogs rather than drawing its Qt Quick ones.
+bool platformHasFileDialogs() {
+    if (QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs)) {
+        return false;
+    }
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    return theme && theme->usePlatformNativeDialog(QPlatformTheme::FileDialog);
+}
+
+// Why the QML at `url` does not load in `engine`; "" when it does. Resource and local files load
+// at once.
+QString loadError(QQmlEngine& engine, const QUrl& url) {
+    QQmlComponent component(&engine, url);
+    return component.isError() ? component.errorString().trimmed() : QString();
+}
+
+QString cannotOpen(const QString& reason) {
+    return QStringLiteral("The file dialog could not be opened: ") + reason;
 }
 
 QVariantMap dialogProperties(const FileDialogRequest& request, QQuickWindow* parentWindow) {
@@ -97,19 +112,38 @@ private:
 
 }  // namespace
 
-QuickFileDialogs::QuickFileDialogs(QQmlEngine& engine, QQuickWindow* parentWindow, QObject* parent)
-    : QObject(parent), engine_(engine), parentWindow_(parentWindow) {}
+QuickDialogQml quickDialogQml(FileDialogKind kind) {
+    const QString implementations =
+        QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/");
+    if (kind == FileDialogKind::DirectoryPath) {
+        return {QByteArrayLiteral("import QtQuick.Dialogs\nFolderDialog {}\n"),
+                QUrl(implementations + QStringLiteral("FolderDialog.qml"))};
+    }
+    return {QByteArrayLiteral("import QtQuick.Dialogs\nFileDialog {}\n"),
+            QUrl(implementations + QStringLiteral("FileDialog.qml"))};
+}
+
+QuickFileDialogs::QuickFileDialogs(QQmlEngine& engine, QQuickWindow* parentWindow, QObject* parent,
+                                   DialogQml qml)
+    : QObject(parent), engine_(engine), parentWindow_(parentWindow), qml_(std::move(qml)) {}
 
 void QuickFileDialogs::open(const FileDialogRequest& request, Done done) {
+    const QuickDialogQml qml = qml_(request.kind);
     QQmlComponent component(&engine_);
-    component.setData(dialogSource(request.kind), QUrl());
-    QObject* dialog = component.isReady()
-                          ? component.createWithInitialProperties(
-                                dialogProperties(request, parentWindow_), engine_.rootContext())
-                          : nullptr;
+    component.setData(qml.declaration, QUrl());
+    if (!component.isReady()) {
+        throw FileDialogError(cannotOpen(component.errorString().trimmed()));
+    }
+    // Loaded after the declaration, whose module brings the implementations' resources.
+    if (!platformHasFileDialogs()) {
+        if (const QString error = loadError(engine_, qml.implementation); !error.isEmpty()) {
+            throw FileDialogError(cannotOpen(error));
+        }
+    }
+    QObject* dialog = component.createWithInitialProperties(
+        dialogProperties(request, parentWindow_), engine_.rootContext());
     if (!dialog) {
-        throw ControlBuildError(QStringLiteral("The file dialog could not be opened: ") +
-                                component.errorString().trimmed());
+        throw FileDialogError(cannotOpen(component.errorString().trimmed()));
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     // The watch owns the dialog, and both go when the dialog closes or this object goes.
@@ -117,6 +151,10 @@ void QuickFileDialogs::open(const FileDialogRequest& request, Done done) {
     connect(dialog, SIGNAL(accepted()), watch, SLOT(accept()));
     connect(dialog, SIGNAL(rejected()), watch, SLOT(reject()));
     QMetaObject::invokeMethod(dialog, "open");
+    if (!dialog->property("visible").toBool()) {
+        delete watch;
+        throw FileDialogError(cannotOpen(QStringLiteral("the platform did not show it")));
+    }
 }
 
 #include "quick_file_dialogs.moc"

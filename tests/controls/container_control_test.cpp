@@ -55,6 +55,46 @@ TEST(ContainerControl, PointerEventsCarryTheirData) {
     EXPECT_EQ(tree.backend.events, expected);
 }
 
+TEST(ContainerControl, InkReactsOnlyOverItsSurfaceInsideTheMargin) {
+    // A 200 × 100 body with a margin of 20: the body lies at (20, 20)-(220, 120).
+    struct Case {
+        const char* ink;
+        std::vector<Event> expected;
+    };
+    const Case cases[] = {
+        {"true",
+         {{"box", "hover", "true"},
+          {"box", "tap_down", R"({"lx":51.0,"ly":31.0,"gx":71.0,"gy":51.0})"},
+          {"box", "click", std::nullopt},
+          {"box", "hover", "false"}}},
+        // The plain form reacts in the margin and measures from the margin's corner.
+        {"false",
+         {{"box", "hover", "true"},
+          {"box", "tap_down", R"({"lx":10.0,"ly":71.0,"gx":10.0,"gy":71.0})"},
+          {"box", "click", std::nullopt},
+          {"box", "tap_down", R"({"lx":71.0,"ly":51.0,"gx":71.0,"gy":51.0})"},
+          {"box", "click", std::nullopt},
+          {"box", "hover", "false"}}},
+    };
+    for (const Case& c : cases) {
+        MountedTree tree(page(QStringLiteral(R"(
+            {"i":"root","p":"page","t":"stack","c":["box"]},
+            {"i":"box","p":"root","t":"container","c":[],"ink":"%1","margin":"20",
+             "width":"200","height":"100","bgcolor":"#2196f3","onclick":"true",
+             "ontapdown":"true","onhover":"true"})")
+                                  .arg(QLatin1String(c.ink))),
+                         "root", {400, 300});
+        QTest::mouseMove(&tree.window, QPoint(300, 250));
+        QTest::mouseMove(&tree.window, QPoint(10, 70));
+        QTest::mouseClick(&tree.window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 71));
+        QTest::mouseMove(&tree.window, QPoint(71, 51));
+        QTest::mouseClick(&tree.window, Qt::LeftButton, Qt::NoModifier, QPoint(71, 51));
+        QTest::mouseMove(&tree.window, QPoint(10, 70));
+        QTest::mouseMove(&tree.window, QPoint(300, 250));
+        EXPECT_EQ(tree.backend.events, c.expected) << "ink " << c.ink;
+    }
+}
+
 TEST(ContainerControl, UrlOpensBeforeClickAndWithoutOnClickSendsNothing) {
     struct Case {
         const char* onclick;

@@ -10,6 +10,7 @@
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
 #include "controls/core/control_slot.h"
+#include "models/control_write_back.h"
 #include "vanu_control_backend.h"
 
 // A backend that records what controls send.
@@ -26,9 +27,15 @@ public:
         events.push_back({controlId, name, data});
     }
     void updateControlState(const QString& controlId, const std::vector<ControlAttr>& attrs,
-                            bool, bool) override {
+                            bool client, bool) override {
         for (const ControlAttr& attr : attrs) {
             updates.push_back({controlId, attr.name, attr.value});
+        }
+        if (client && writeBackTo != nullptr) {
+            applyWriteBack(*writeBackTo, controlWriteBack(controlId, attrs));
+        }
+        if (onWriteBack) {
+            onWriteBack(controlId);
         }
     }
     void subscribeMethods(const QString& controlId, MethodHandler handler) override {
@@ -39,6 +46,10 @@ public:
     std::vector<Event> events;
     std::vector<Event> updates;
     QHash<QString, MethodHandler> methods;
+    // Where client updates go, as the session applies them; none: only recorded.
+    Store* writeBackTo = nullptr;
+    // Called inside the control's handler, right after its write-back was applied.
+    std::function<void(const QString& id)> onWriteBack;
 };
 
 // A control tree from a store, mounted in a real window: controls are found by id.
@@ -51,6 +62,7 @@ public:
             QStringLiteral(R"({"action":"registerWebClient","payload":{"session":{"id":"s1","controls":%1},"appInactive":false,"error":""}})")
                 .arg(keyedById(controlsJson))));
         env.onMounted = [this](const QString& id, ItemNode root) { roots[id] = root; };
+        backend.writeBackTo = &store;
         window.resize(windowSize);
         host = std::make_unique<ControlHost>(env, rootId, ControlInputs{}, window.contentItem());
         host->setSize(windowSize);

@@ -21,7 +21,7 @@ ErrorItem* errorBox(const MountedTree& tree) {
     return error;
 }
 
-// The window point over character `offset` of `text`.
+// The window point over character `offset` of the box's text.
 QPoint pointAt(InteractiveTextItem* text, int offset) {
     const QTextLine line = text->paragraph().textLayout().lineForTextPosition(offset);
     return text->mapToScene(QPointF(line.cursorToX(offset), line.y() + line.height() / 2))
@@ -34,6 +34,11 @@ void drag(MountedTree& tree, InteractiveTextItem* text, int from, int to) {
     QTest::mouseRelease(&tree.window, Qt::LeftButton, Qt::NoModifier, pointAt(text, to));
 }
 
+const QString kMessage = QStringLiteral("Error displaying container");
+const QString kDescription = QStringLiteral(
+    "Control can be positioned absolutely with \"left\", \"top\", \"right\" and \"bottom\" "
+    "properties inside Stack control only.");
+
 }  // namespace
 
 TEST(ErrorControl, MessageAboveDescriptionInsidePadding) {
@@ -41,46 +46,67 @@ TEST(ErrorControl, MessageAboveDescriptionInsidePadding) {
     ErrorItem* error = errorBox(tree);
     ASSERT_NE(error, nullptr);
     ASSERT_TRUE(error->description().has_value());
-    InteractiveTextItem* message = error->messageItem();
-    InteractiveTextItem* description = error->descriptionItem();
-    ASSERT_NE(description, nullptr);
-    EXPECT_EQ(message->paragraph().text(), "Error displaying container");
-    EXPECT_EQ(message->position(), QPointF(5, 5));
-    EXPECT_DOUBLE_EQ(description->y(), message->y() + message->height() + 5);
-    EXPECT_DOUBLE_EQ(error->height(), description->y() + description->height() + 5);
-    EXPECT_DOUBLE_EQ(error->width(), std::max(message->width(), description->width()) + 10);
+    InteractiveTextItem* text = error->textItem();
+    EXPECT_EQ(text->paragraph().text(), kMessage + QChar::LineSeparator + kDescription);
+    EXPECT_EQ(text->position(), QPointF(5, 5));
+    // The description starts 5 pixels below the message's line.
+    const QTextLayout& layout = text->paragraph().textLayout();
+    const QTextLine message = layout.lineAt(0);
+    const QTextLine description = layout.lineForTextPosition(int(kMessage.size()) + 1);
+    EXPECT_NEAR(description.y(), message.y() + message.height() + 5, 0.01);
+    EXPECT_EQ(text->paragraph().runFont(0).pixelSize(), 12);
+    EXPECT_EQ(text->paragraph().runFont(1).pixelSize(), 11);
+    EXPECT_DOUBLE_EQ(error->height(), text->height() + 10);
+    EXPECT_DOUBLE_EQ(error->width(), text->width() + 10);
     // The description wraps within the window rather than running past it.
     EXPECT_LE(error->width(), tree.window.width());
 }
 
-TEST(ErrorControl, TextIsSelectableAsOneRegionAndCopies) {
+TEST(ErrorControl, MessageAndDescriptionAreOneSelection) {
     MountedTree tree(kPositionedInRow, "root");
     ErrorItem* error = errorBox(tree);
     ASSERT_NE(error, nullptr);
-    InteractiveTextItem* message = error->messageItem();
-    InteractiveTextItem* description = error->descriptionItem();
-    ASSERT_NE(description, nullptr);
+    InteractiveTextItem* text = error->textItem();
+    const int descriptionStart = int(kMessage.size()) + 1;
+    QClipboard* clipboard = QGuiApplication::clipboard();
 
-    drag(tree, message, 0, 5);
-    EXPECT_EQ(message->selectedText(), "Error");
+    // A drag from the message into the description selects across both.
+    drag(tree, text, 6, descriptionStart + 7);
+    EXPECT_EQ(text->selectedText(), "displaying container\nControl");
     QTest::keyClick(&tree.window, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Error");
+    EXPECT_EQ(clipboard->text(), "displaying container\nControl");
 
-    // Selecting in the description drops the message's selection: one selection at a time.
-    drag(tree, description, 0, 7);
-    EXPECT_EQ(description->selectedText(), "Control");
-    EXPECT_EQ(message->selectedText(), "");
+    // Ctrl+A takes the whole box, and the copy has the message and the description on two
+    // lines.
+    QTest::keyClick(&tree.window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&tree.window, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Control");
+    EXPECT_EQ(clipboard->text(), kMessage + "\n" + kDescription);
+
+    // A drag inside the description alone selects only there.
+    drag(tree, text, descriptionStart, descriptionStart + 7);
+    EXPECT_EQ(text->selectedText(), "Control");
 }
 
 TEST(ErrorControl, DescriptionComesAndGoesWithTheTexts) {
     ErrorItem error;
     error.setTexts("first", QStringLiteral("why"));
-    ASSERT_NE(error.descriptionItem(), nullptr);
+    EXPECT_EQ(error.textItem()->paragraph().text(),
+              QStringLiteral("first") + QChar::LineSeparator + "why");
+    const QSizeF both = error.layout(BoxConstraints{0, 500, 0, kUnbounded});
     error.setTexts("second", std::nullopt);
-    EXPECT_EQ(error.descriptionItem(), nullptr);
-    EXPECT_EQ(error.messageItem()->paragraph().text(), "second");
-    const QSizeF size = error.layout(BoxConstraints{0, 500, 0, kUnbounded});
-    EXPECT_DOUBLE_EQ(size.height(), error.messageItem()->height() + 10);
+    EXPECT_EQ(error.textItem()->paragraph().text(), "second");
+    const QSizeF alone = error.layout(BoxConstraints{0, 500, 0, kUnbounded});
+    const QTextLine line = error.textItem()->paragraph().textLayout().lineAt(0);
+    EXPECT_DOUBLE_EQ(alone.height(), line.height() + 10);
+    EXPECT_GT(both.height(), alone.height() + 5);
+}
+
+TEST(ErrorControl, LineBreaksInsideTheDescriptionGetNoGap) {
+    ErrorItem error;
+    error.setTexts("first", QStringLiteral("one\ntwo"));
+    error.layout(BoxConstraints{0, 500, 0, kUnbounded});
+    const QTextLayout& layout = error.textItem()->paragraph().textLayout();
+    ASSERT_EQ(layout.lineCount(), 3);
+    EXPECT_NEAR(layout.lineAt(1).y(), layout.lineAt(0).y() + layout.lineAt(0).height() + 5, 0.01);
+    EXPECT_NEAR(layout.lineAt(2).y(), layout.lineAt(1).y() + layout.lineAt(1).height(), 0.01);
 }

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include "main/platform/embedded_python.h"
 #include "support/shell_process.h"
 
 namespace {
@@ -104,6 +107,85 @@ TEST(PackagedApp, EnvironmentIsPreparedForTheProgram) {
     EXPECT_EQ(QFileInfo(value("cwd")).canonicalFilePath(), QFileInfo(app.appDir()).canonicalFilePath());
     EXPECT_EQ(value("asset"), "hi from assets");
 }
+
+// Another Python first on PATH, as an activated virtual environment or pyenv or conda puts it
+// there. It leads the embedded interpreter nowhere: the program still runs with the
+// installation the shell links, its standard library and its dist-packages (certifi).
+struct ForeignPython {
+    const char* name;
+    // Makes the foreign Python in `root` and changes `environment` the way its users do.
+    std::function<void(const QString& root, QProcessEnvironment& environment)> install;
+};
+
+void prependToPath(QProcessEnvironment& environment, const QString& folder) {
+    environment.insert("PATH", folder + ":" + environment.value("PATH"));
+}
+
+void writeExecutable(const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+    file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+class ForeignPythonOnPath : public ::testing::TestWithParam<ForeignPython> {};
+
+TEST_P(ForeignPythonOnPath, LeavesTheEmbeddedInterpreterAlone) {
+    QTemporaryDir foreign;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    GetParam().install(foreign.path(), environment);
+    if (testing::Test::HasFatalFailure()) {
+        return;
+    }
+    PackagedApp app(
+        "import os, sys, certifi\n"
+        "lines = [sys.prefix, sys.base_prefix, sys.executable, certifi.__file__] + sys.path\n"
+        "with open(os.path.join(os.environ['VANU_APP_STORAGE_DATA'], 'python.txt'), 'w') as f:\n"
+        "    f.write('\\n'.join(lines))\n",
+        {}, {}, environment);
+    const ShellRun run = runShell(app.shellPath(), {"--debug"}, app.environment(environment));
+    ASSERT_TRUE(run.finished) << run.output.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString()
+                               << readText(app.consoleLogPath()).toStdString();
+
+    const QStringList lines = readText(app.dataDir() + "/python.txt").split('\n');
+    ASSERT_GE(lines.size(), 5) << lines.join('\n').toStdString();
+    const QString home = embeddedPythonHome();
+    EXPECT_EQ(lines[0], home) << "sys.prefix";
+    EXPECT_EQ(lines[1], home) << "sys.base_prefix";
+    EXPECT_TRUE(lines[2].startsWith(home + "/bin/python")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(home + "/")) << "certifi: " << lines[3].toStdString();
+    for (const QString& entry : lines.mid(4)) {
+        EXPECT_FALSE(entry.startsWith(foreign.path())) << "sys.path: " << entry.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ForeignPythonOnPath,
+    ::testing::Values(
+        ForeignPython{"virtualEnvironment",
+                      [](const QString& root, QProcessEnvironment& environment) {
+                          const QString venv = root + "/venv";
+                          // Without pip: Debian's ensurepip comes in a package of its own.
+                          runSystemPython("import sys, venv; venv.create(sys.argv[1])", {venv});
+                          ASSERT_TRUE(QFileInfo::exists(venv + "/bin/python3"));
+                          environment.insert("VIRTUAL_ENV", venv);
+                          prependToPath(environment, venv + "/bin");
+                      }},
+        // A prefix of its own with just the landmarks an interpreter looks for, as pyenv's and
+        // conda's have, and the variables that would point at it.
+        ForeignPython{"otherInstallation",
+                      [](const QString& root, QProcessEnvironment& environment) {
+                          const QString prefix = root + "/python";
+                          writeExecutable(prefix + "/bin/python3", "#!/bin/sh\nexit 1\n");
+                          writeExecutable(prefix + "/lib/python3.11/os.py",
+                                          "raise ImportError('the foreign os module')\n");
+                          prependToPath(environment, prefix + "/bin");
+                          environment.insert("PYTHONHOME", prefix);
+                          environment.insert("PYTHONPATH", prefix + "/lib/python3.11");
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackagedApp, SecondStartReusesTheUnpackedArchive) {
     PackagedApp app("pass\n");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "models/reducers.h"
 #include "store_fixture.h"
 
@@ -139,6 +141,96 @@ TEST(Reducers, AFailingBatchLeavesTheStateUnchanged) {
         {"action":"removeControl","payload":{"ids":["b"]}},
         {"action":"addPageControls","payload":{"controls":[{"i":"c","p":"page","t":"text","c":[],"at":"one"}],"trimIDs":[]}}]})")));
     EXPECT_EQ(store.state().controls, before.controls);
+}
+
+// A message that would make a control its own ancestor is dropped whole: building such a tree
+// would never end.
+struct LoopCase {
+    const char* name;
+    const char* message;
+};
+
+class LoopingMessages : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(LoopingMessages, AreRefusedAndLeaveTheStateAsItWas) {
+    Store store(registeredState(kTree));
+    const AppState before = store.state();
+    EXPECT_FALSE(store.dispatch(actionFromWire(QString::fromUtf8(GetParam().message))));
+    EXPECT_EQ(store.state().controls, before.controls);
+    EXPECT_EQ(store.revision(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, LoopingMessages,
+    ::testing::Values(
+        LoopCase{"TwoAddedControlsHoldEachOther",
+                 R"({"action":"addPageControls","payload":{"controls":[
+                     {"i":"x","p":"a","t":"column","c":["y"]},
+                     {"i":"y","p":"x","t":"column","c":["x"]}],"trimIDs":[]}})"},
+        LoopCase{"AControlIsItsOwnChild",
+                 R"({"action":"addPageControls","payload":{"controls":[
+                     {"i":"x","p":"page","t":"column","c":["x"]}],"trimIDs":[]}})"},
+        LoopCase{"AnAddedControlHoldsItsAnchor",
+                 R"({"action":"addPageControls","payload":{"controls":[
+                     {"i":"x","p":"a","t":"column","c":["a"]}],"trimIDs":[]}})"},
+        LoopCase{"AnAddedControlHoldsThePage",
+                 R"({"action":"addPageControls","payload":{"controls":[
+                     {"i":"x","p":"a1","t":"column","c":["page"]}],"trimIDs":[]}})"},
+        LoopCase{"AReplacementHoldsItsParent",
+                 R"({"action":"replacePageControls","payload":{"ids":["a"],"controls":[
+                     {"i":"x","p":"a","t":"column","c":["a"]}],"remove":false}})"},
+        LoopCase{"ABatchClosesTheLoopInItsLastMessage",
+                 R"({"action":"pageControlsBatch","payload":[
+                     {"action":"removeControl","payload":{"ids":["b"]}},
+                     {"action":"updateControlProps","payload":{"props":[{"i":"a1","value":"x"}]}},
+                     {"action":"addPageControls","payload":{"controls":[{"i":"x","p":"a","t":"column","c":[]}],"trimIDs":[]}},
+                     {"action":"addPageControls","payload":{"controls":[{"i":"y","p":"x","t":"column","c":["a"]}],"trimIDs":[]}}]})"},
+        LoopCase{"ARegistrationWithALoop",
+                 R"({"action":"registerWebClient","payload":{"session":{"id":"s2","controls":{
+                     "page":{"i":"page","p":"","t":"page","c":["x"]},
+                     "x":{"i":"x","p":"page","t":"column","c":["y"]},
+                     "y":{"i":"y","p":"x","t":"column","c":["x"]}}},"appInactive":false,"error":""}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Reducers, ADeepChainIsAddedAndRemovedWithoutRecursion) {
+    Store store(registeredState(kTree));
+    constexpr int kDepth = 200000;
+    QString controls;
+    for (int level = 0; level < kDepth; ++level) {
+        controls += QStringLiteral(R"(%1{"i":"d%2","p":"%3","t":"column","c":[%4]})")
+                        .arg(level == 0 ? "" : ",")
+                        .arg(level)
+                        .arg(level == 0 ? QStringLiteral("b") : QStringLiteral("d%1").arg(level - 1))
+                        .arg(level + 1 < kDepth ? QStringLiteral("\"d%1\"").arg(level + 1) : "");
+    }
+    ASSERT_TRUE(store.dispatch(actionFromWire(
+        QStringLiteral(R"({"action":"addPageControls","payload":{"controls":[%1],"trimIDs":[]}})")
+            .arg(controls))));
+    EXPECT_EQ(store.state().controls.size(), 5 + kDepth);
+    ASSERT_TRUE(store.dispatch(
+        actionFromWire(R"({"action":"removeControl","payload":{"ids":["d0"]}})")));
+    EXPECT_EQ(store.state().controls.size(), 5);
+}
+
+TEST(Store, AWriteBackChangesTheStateAtOnceAndNotifiesFromTheEventLoop) {
+    Store store(registeredState(kTree));
+    int woken = 0;
+    store.subscribeControl("a1", [&] { ++woken; });
+    const AppAction update = actionFromWire(
+        R"({"action":"updateControlProps","payload":{"props":[{"i":"a1","value":"x"}]}})");
+    ASSERT_TRUE(store.dispatch(update, Store::Notify::later));
+    ASSERT_TRUE(store.dispatch(update, Store::Notify::later));
+    EXPECT_EQ(store.state().controls.value("a1").attrString("value"), "x");
+    EXPECT_EQ(woken, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(woken, 1) << "two write-backs in one turn wake the subscriber once";
+    // A dispatch that notifies at once carries what was still waiting.
+    ASSERT_TRUE(store.dispatch(update, Store::Notify::later));
+    ASSERT_TRUE(store.dispatch(actionFromWire(
+        R"({"action":"updateControlProps","payload":{"props":[{"i":"b","value":"y"}]}})")));
+    EXPECT_EQ(woken, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(woken, 2);
 }
 
 TEST(Reducers, FirstRouteStartsTheSessionAndALaterOneIsBuffered) {

@@ -12,6 +12,7 @@
 #include "models/control_build_error.h"
 #include "services/file_dialogs.h"
 #include "services/recording_backend.h"
+#include "support/message_capture.h"
 #include "support/qt_printers.h"
 #include "utils/debug_print.h"
 
@@ -30,6 +31,9 @@ class ScriptedDialogs final : public FileDialogs {
 public:
     void open(const FileDialogRequest& request, Done done) override {
         requests.push_back(request);
+        if (failure) {
+            throw FileDialogError(*failure);
+        }
         pending.push_back(std::move(done));
     }
     void close(std::optional<QStringList> paths, size_t index = 0) {
@@ -38,6 +42,7 @@ public:
     }
     std::vector<FileDialogRequest> requests;
     std::vector<Done> pending;
+    std::optional<QString> failure;  // set: no dialog can be shown, for this reason
 };
 
 // A file picker in a store: attribute writes of the control land in its record and build it
@@ -137,6 +142,27 @@ TEST_F(FilePickerTest, EachDialogAnswersInItsForm) {
         ASSERT_EQ(backend.events.size(), 1u);
         EXPECT_EQ(backend.events[0], (RecordingBackend::Event{"fp", "result", QString(c.result)}));
     }
+}
+
+TEST_F(FilePickerTest, ADialogThatCannotBeShownIsAnsweredAsCancelledWithAWarning) {
+    dialogs.failure = R"(module "QtQuick.Layouts" is not installed)";
+    MessageCapture log;
+    for (const char* state : {"pickFiles", "saveFile", "getDirectoryPath"}) {
+        SCOPED_TRACE(state);
+        backend.events.clear();
+        log.messages.clear();
+        EXPECT_NO_THROW(serverSets("state", state));
+        EXPECT_FALSE(attrs.contains(u"state")) << "consumed, so it can be asked again";
+        EXPECT_EQ(eventData("result"), QStringList{R"({"path":null,"files":null})"});
+        ASSERT_EQ(log.messages.size(), 1);
+        EXPECT_TRUE(log.messages[0].contains(QStringLiteral("answers %1 as cancelled").arg(state)))
+            << log.messages[0].toStdString();
+        EXPECT_TRUE(log.messages[0].contains(*dialogs.failure)) << log.messages[0].toStdString();
+    }
+    // Once dialogs can be shown again, the next request opens one.
+    dialogs.failure.reset();
+    serverSets("state", "pickFiles");
+    EXPECT_EQ(dialogs.pending.size(), 1u);
 }
 
 TEST_F(FilePickerTest, UnknownStatesAreConsumedWithoutADialog) {

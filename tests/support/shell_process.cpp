@@ -20,7 +20,8 @@ void writeFile(const QString& path, const QByteArray& content) {
 
 PackagedApp::PackagedApp(const QString& mainSource,
                          const QList<QPair<QString, QByteArray>>& extraFiles,
-                         const QStringList& packArguments) {
+                         const QStringList& packArguments,
+                         const std::optional<QProcessEnvironment>& packEnvironment) {
     const QString source = root_.filePath(QStringLiteral("app"));
     writeFile(source + QStringLiteral("/main.py"), mainSource.toUtf8());
     for (const auto& [name, content] : extraFiles) {
@@ -29,6 +30,9 @@ PackagedApp::PackagedApp(const QString& mainSource,
     QDir().mkpath(homeDir());
     QProcess pack;
     pack.setProcessChannelMode(QProcess::MergedChannels);
+    if (packEnvironment) {
+        pack.setProcessEnvironment(*packEnvironment);
+    }
     pack.start(QStringLiteral(VANU_BUILD_DIR "/vanu-pack"),
                QStringList{source, bundleDir(), QStringLiteral("--package-name"),
                            QStringLiteral("testapp")} +
@@ -50,8 +54,7 @@ QString PackagedApp::dataDir() const {
     return homeDir() + QStringLiteral("/Documents/vanu/testapp");
 }
 
-QProcessEnvironment PackagedApp::environment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+QProcessEnvironment PackagedApp::environment(QProcessEnvironment environment) const {
     environment.insert(QStringLiteral("HOME"), homeDir());
     for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
                              "VANU_HIDE_WINDOW_ON_START", "VANU_HIDE_APP_ON_START"}) {

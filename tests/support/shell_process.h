@@ -11,11 +11,13 @@
 // of that bundle with a home directory of its own.
 class PackagedApp {
 public:
-    // Writes `mainSource` as main.py (plus any extra files) and packs it. Fails the current
-    // test (ADD_FAILURE) when packing fails.
+    // Writes `mainSource` as main.py (plus any extra files) and packs it, the packager running
+    // in `packEnvironment` (this process's when none). Fails the current test (ADD_FAILURE)
+    // when packing fails.
     explicit PackagedApp(const QString& mainSource,
                          const QList<QPair<QString, QByteArray>>& extraFiles = {},
-                         const QStringList& packArguments = {});
+                         const QStringList& packArguments = {},
+                         const std::optional<QProcessEnvironment>& packEnvironment = {});
 
     QString bundleDir() const { return root_.filePath(QStringLiteral("bundle")); }
     QString homeDir() const { return root_.filePath(QStringLiteral("home")); }
@@ -26,7 +28,9 @@ public:
     QString dataDir() const;       // VANU_APP_STORAGE_DATA
     QString path(const QString& name) const { return root_.filePath(name); }
 
-    QProcessEnvironment environment() const;
+    // `base` (this process's environment by default) with the home directory of this app.
+    QProcessEnvironment environment(
+        QProcessEnvironment base = QProcessEnvironment::systemEnvironment()) const;
 
 private:
     QTemporaryDir root_;

@@ -3,7 +3,7 @@
 #include "controls/common/animated_size_item.h"
 #include "controls/common/badge_layer.h"
 #include "controls/common/implicit_animator.h"
-#include "controls/common/proxy_item.h"
+#include "controls/common/opacity_layer.h"
 #include "controls/common/tooltip_defaults.h"
 #include "controls/common/transform_layer.h"
 #include "controls/error_control.h"
@@ -114,16 +114,19 @@ ItemNode CommonWrappers::opacity(const ControlBuild& build, ItemNode child) {
     const std::optional<double> value = control.attrDouble(QStringLiteral("opacity"));
     const std::optional<ImplicitAnimationDetails> animation =
         parseAnimation(control, QStringLiteral("animateOpacity"));
-    const bool needed = value || animation;
-    const ItemNode item = wrapIf(needed, opacity_, child);
-    if (!needed) {
+    if (!value && !animation) {
+        opacity_.reset();
         opacityValue_.reset();
-        return item;
+        return child;
     }
-    ProxyItem* layer = opacity_.get();
+    if (!opacity_) {
+        opacity_ = std::make_unique<OpacityLayer>();
+    }
+    setItemChildren(opacity_->childParent(), {child});
+    OpacityLayer* layer = opacity_.get();
     animateTo(opacityValue_, animation, std::clamp(value.value_or(1.0), 0.0, 1.0),
-              endEvent(build, "opacity"), [layer](double now) { layer->setOpacity(now); });
-    return item;
+              endEvent(build, "opacity"), [layer](double now) { layer->setGroupOpacity(now); });
+    return ItemNode::of(layer);
 }
 
 ItemNode CommonWrappers::tooltip(const ControlBuild& build, ItemNode child) {

@@ -5,7 +5,7 @@
 #include "controls/core/control_widget.h"
 
 class ErrorItem;
-class ProxyItem;
+class OpacityLayer;
 class TooltipLayer;
 class BadgeLayer;
 class TransformLayer;
@@ -45,7 +45,7 @@ private:
     ItemNode positioned(const ControlBuild& build, ItemNode child);
     void expandable(const ControlBuild& build, ItemNode outer);
 
-    std::unique_ptr<ProxyItem> opacity_;
+    std::unique_ptr<OpacityLayer> opacity_;
     std::unique_ptr<TooltipLayer> tooltip_;
     std::unique_ptr<BadgeLayer> badge_;
     std::unique_ptr<LayoutItem<ConstrainedBox>> sized_;

@@ -39,6 +39,8 @@ struct ControlInputs {
     // label, an app bar's title), its color the ancestor's foreground; none: the theme's body
     // style. Handed on down the subtree.
     std::optional<TextStyle> textStyle;
+    // How many controls lie above this one. Not compared: a control keeps its place.
+    int depth = 0;
 
     QString parentType() const { return parent ? parent->type() : QString(); }
     bool sameFor(const ControlInputs& other) const {

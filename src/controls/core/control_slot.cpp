@@ -7,12 +7,14 @@
 #include "controls/core/empty_item.h"
 #include "controls/error_control.h"
 #include "models/control_build_error.h"
+#include "models/control_tree.h"
 #include "utils/theme/control_theme.h"
 #include "utils/theme/theme_scope.h"
 
 namespace {
 
 const QString kTestKeyPrefix = QStringLiteral("test:");
+
 
 const ThemeScope& defaultTheme() {
     static const ThemeScope scope;
@@ -139,6 +141,25 @@ std::unique_ptr<ControlWidget> ControlSlot::makeWidget(const QString& key) {
 
 void ControlSlot::buildWidget() {
     const Control& control = view_->control;
+    const ThemeScope& theme = theme_ ? *theme_ : (inputs_.theme ? *inputs_.theme : defaultTheme());
+    const quint64 childThemeVersion = theme_ ? themeVersion_ : inputs_.themeVersion;
+    const ControlBuild args{*view_, inputs_, env_, theme, childThemeVersion};
+    // Building a child nests a build inside its parent's (and laying out, drawing and
+    // destroying nest the same way), so the stack bounds how deep a tree can be. Measured: a
+    // chain of 1,000 columns runs in a 1.25 MB stack and not in 1 MB, about 1.2 KB a level, so
+    // the limit keeps to a sixth of the main thread's 8 MB. Below it the error box stands in
+    // and the rest of the page stays up.
+    if (inputs_.depth > kMaxControlDepth) {
+        widget_ = std::make_unique<ErrorControl>(
+            QStringLiteral("Controls are nested too deeply"),
+            QStringLiteral("%1 lies %2 levels deep; at most %3 are built.")
+                .arg(control.id())
+                .arg(inputs_.depth)
+                .arg(kMaxControlDepth));
+        widgetType_.clear();
+        setRoot(widget_->build(args));
+        return;
+    }
     const QString key = control.attrString(QStringLiteral("key")).value_or(QString());
     const bool plainKey = !key.isEmpty() && !key.startsWith(kTestKeyPrefix);
     // A plain key is a new global key on every build: the widget's state starts afresh.
@@ -151,9 +172,6 @@ void ControlSlot::buildWidget() {
         widgetType_ = control.type();
         widgetKey_ = key;
     }
-    const ThemeScope& theme = theme_ ? *theme_ : (inputs_.theme ? *inputs_.theme : defaultTheme());
-    const quint64 childThemeVersion = theme_ ? themeVersion_ : inputs_.themeVersion;
-    const ControlBuild args{*view_, inputs_, env_, theme, childThemeVersion};
     ItemNode root;
     try {
         root = widget_->build(args);

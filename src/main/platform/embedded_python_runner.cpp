@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "main/platform/embedded_python.h"
 #include "main/platform/platform_services.h"
 #include "utils/debug_print.h"
 
@@ -49,14 +50,9 @@ int systemExitCode(PyObject* exitValue) {
 // Runs the script as the main program. Returns the exit code to report when the script did not
 // end by itself (it then reported through its own exit function), or -1 when it did.
 int runScript(const QString& appFolder, const QString& script) {
-    PyConfig config;
-    PyConfig_InitIsolatedConfig(&config);
-    config.install_signal_handlers = 0;
-    config.site_import = 1;  // Debian's site adds dist-packages (certifi among them)
-    PyStatus status = Py_InitializeFromConfig(&config);
-    PyConfig_Clear(&config);
-    if (PyStatus_Exception(status)) {
-        std::fprintf(stderr, "Python could not start: %s\n", status.err_msg ? status.err_msg : "");
+    const QString startError = startEmbeddedPythonInterpreter();
+    if (!startError.isEmpty()) {
+        std::fprintf(stderr, "Python could not start: %s\n", qPrintable(startError));
         return kUncaughtErrorExitCode;
     }
 

@@ -128,6 +128,14 @@ std::pair<double, double> StyledParagraph::lineBox(const QTextLine& line) const 
     return {top, top + box};
 }
 
+bool StyledParagraph::startsBlock(const QTextLayout& layout, int offset) const {
+    if (style_.blockGap == 0 || offset <= 0 ||
+        layout.text().at(offset - 1) != QChar::LineSeparator) {
+        return false;
+    }
+    return std::binary_search(runStarts_.begin(), runStarts_.end(), offset);
+}
+
 StyledParagraph::Placement StyledParagraph::placeLines(QTextLayout& layout, double wrapWidth,
                                                        std::optional<int> maxLines) const {
     Placement placement;
@@ -143,6 +151,9 @@ StyledParagraph::Placement StyledParagraph::placeLines(QTextLayout& layout, doub
             break;
         }
         line.setLineWidth(wrapWidth);
+        if (count > 0 && startsBlock(layout, line.textStart())) {
+            placement.height += style_.blockGap;
+        }
         const double box = lineBoxHeight(line);
         // Extra line height is shared evenly above and below the glyphs.
         line.setPosition(QPointF(0, placement.height + (box - line.height()) / 2));

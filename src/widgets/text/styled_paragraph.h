@@ -76,6 +76,8 @@ private:
     Placement narrowLines(double width, Placement placement);
     void applyEllipsis(double maxWidth, double wrapWidth);
     double lineBoxHeight(const QTextLine& line) const;
+    // Whether a line starting at `offset` begins a run set apart by `blockGap`.
+    bool startsBlock(const QTextLayout& layout, int offset) const;
 
     std::vector<StyledRun> runs_;
     std::vector<int> runStarts_;

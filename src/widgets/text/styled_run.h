@@ -27,5 +27,9 @@ struct ParagraphStyle {
     double textScaleFactor = 1.0;
     // The size of runs whose style gives none.
     double defaultFontSize = 14.0;
+    // Extra space above a run that begins on a new line because the run before it ends in a
+    // line break ("\n"): one paragraph can hold blocks set apart, such as a message and its
+    // description, while line breaks inside a run keep the plain line spacing.
+    double blockGap = 0;
     bool operator==(const ParagraphStyle&) const = default;
 };
