@@ -72,7 +72,13 @@ ItemNode CircleAvatarControl::build(const ControlBuild& build) {
     avatar_->backgroundImage().setRequest(background);
     avatar_->foregroundImage().setRequest(foreground);
 
+    // The content (initials, an icon) is the avatar's label: title-medium in its foreground.
+    ControlInputs contentInputs = build.childInputs();
+    TextStyle label = theme.textStyle(TextThemeRole::titleMedium).value_or(TextStyle{});
+    label.color = parseColor(&theme, control.attrString(QStringLiteral("color")))
+                      .value_or(theme.roleColor(ColorRole::onPrimaryContainer));
+    contentInputs.textStyle = label;
     content_.updateSingle(build.env, ItemNode::of(avatar_.get()),
-                          build.namedChild(QStringLiteral("content")), build.childInputs());
+                          build.namedChild(QStringLiteral("content")), contentInputs);
     return wrappers_.constrained(build, ItemNode::of(avatar_.get()));
 }

@@ -188,3 +188,13 @@ bool isDispatchedType(const QString& type) {
 bool isBuiltType(const QString& type) {
     return makers().value(type.toLower()) != nullptr;
 }
+
+std::vector<QString> builtTypes() {
+    std::vector<QString> types;
+    for (const Entry& entry : kDispatch) {
+        if (entry.make != nullptr) {
+            types.push_back(QString::fromLatin1(entry.type.data(), qsizetype(entry.type.size())));
+        }
+    }
+    return types;
+}

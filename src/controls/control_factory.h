@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class ControlWidget;
 
@@ -14,3 +15,6 @@ bool isDispatchedType(const QString& type);
 
 // Whether the shell builds the type already (a dispatched type may still give "Unknown control").
 bool isBuiltType(const QString& type);
+
+// The types the shell builds already, in the dispatch's order.
+std::vector<QString> builtTypes();

@@ -15,9 +15,12 @@ ItemNode IconControl::build(const ControlBuild& build) {
     const Control& control = build.control();
     icon_->setGlyph(parseIcon(control.attrString(QStringLiteral("name"))));
     icon_->setIconSize(control.attrDouble(QStringLiteral("size")).value_or(IconItem::kDefaultSize));
-    // Icons take the theme's text color unless they name their own.
+    // Icons take their own color, else the foreground of an ancestor that has one (a button, an
+    // avatar), else the theme's text color.
+    const std::optional<QColor> inherited =
+        build.inputs.textStyle ? build.inputs.textStyle->color : std::nullopt;
     icon_->setColor(parseColor(&build.theme, control.attrString(QStringLiteral("color")))
-                        .value_or(build.theme.roleColor(ColorRole::onSurface)));
+                        .value_or(inherited.value_or(build.theme.roleColor(ColorRole::onSurface))));
     setSemanticsLabel(icon_.get(), control.attrString(QStringLiteral("semanticsLabel")),
                       QAccessible::Graphic);
     return wrappers_.constrained(build, ItemNode::of(icon_.get()));

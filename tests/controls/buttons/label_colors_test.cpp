@@ -10,6 +10,7 @@
 #include "utils/json_value.h"
 #include "utils/theme/theme_parser.h"
 #include "utils/theme/theme_scope.h"
+#include "widgets/icon_item.h"
 #include "widgets/text/text_layout_item.h"
 
 namespace {
@@ -34,19 +35,25 @@ int channelDistance(QColor a, QColor b) {
                      std::abs(a.blue() - b.blue())});
 }
 
-// The color of the label's most covered glyph pixel: the pixel of the text's box that differs
-// most from the button's background.
+// The color the label's glyphs are drawn in, channel by channel: each channel's value at the
+// pixel of the text's box where that channel lies furthest from the background. Glyphs are
+// drawn with subpixel antialiasing, so the fully covered value of a channel may sit in another
+// pixel than that of the next channel.
 QColor inkOfLabel(const QImage& image, const QRectF& box, QColor background) {
-    QColor ink = background;
+    int ink[3] = {background.red(), background.green(), background.blue()};
+    const int back[3] = {background.red(), background.green(), background.blue()};
     for (int y = int(box.top()); y < int(box.bottom()); ++y) {
         for (int x = int(box.left()); x < int(box.right()); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (channelDistance(pixel, background) > channelDistance(ink, background)) {
-                ink = pixel;
+            const int channels[3] = {pixel.red(), pixel.green(), pixel.blue()};
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(channels[c] - back[c]) > std::abs(ink[c] - back[c])) {
+                    ink[c] = channels[c];
+                }
             }
         }
     }
-    return ink;
+    return QColor(ink[0], ink[1], ink[2]);
 }
 
 const TextStyle* firstRunStyle(QQuickItem* root) {
@@ -96,7 +103,7 @@ TEST(ButtonLabels, AreDrawnInTheButtonsForegroundInASeededPageTheme) {
 TEST(ButtonLabels, AStyleTextColorStillWinsOverTheForeground) {
     MountedTree tree(viewPage(kGreenTheme, R"("b")",
                               R"({"i":"b","p":"v","t":"filledbutton","text":"HHHH",
-                                  "style":"{\"text_style\":{\"color\":\"#ff0000\"}}"})"),
+                                  "style":"{\"text_style\":{\"default\":{\"color\":\"#ff0000\"}}}"})"),
                      "page", {400, 200});
     const TextStyle* style = firstRunStyle(tree.item("b"));
     ASSERT_NE(style, nullptr);
@@ -137,7 +144,7 @@ TEST(ButtonLabels, TextChildrenShownAsLabelsTakeTheLabelStyleAndForeground) {
             {"i":"t","p":"b","t":"text","n":"title","value":"Title"})",
          "t", scheme.color(ColorRole::onSurface), 22},
         {"app bar title with a title text style",
-         R"({"i":"b","p":"v","t":"appbar","c":["t"],"titleTextStyle":"{\"size\":30}"},
+         R"({"i":"b","p":"v","t":"appbar","c":["t"],"titletextstyle":"{\"size\":30}"},
             {"i":"t","p":"b","t":"text","n":"title","value":"Title"})",
          "t", scheme.color(ColorRole::onSurface), 30},
         {"text outside any button",
@@ -151,5 +158,44 @@ TEST(ButtonLabels, TextChildrenShownAsLabelsTakeTheLabelStyleAndForeground) {
         ASSERT_NE(style, nullptr);
         EXPECT_EQ(style->color, c.color);
         EXPECT_EQ(style->size, c.size);
+    }
+}
+
+TEST(ButtonLabels, IconChildrenTakeTheForegroundOfTheControlTheyAreShownIn) {
+    const ColorScheme scheme = greenLight();
+    struct Case {
+        const char* name;
+        QString controls;
+        QColor color;
+    };
+    const Case cases[] = {
+        {"content of a filled button",
+         R"({"i":"b","p":"v","t":"filledbutton","c":["i"]},
+            {"i":"i","p":"b","t":"icon","n":"content","name":"add"})",
+         scheme.color(ColorRole::onPrimary)},
+        {"content of an avatar",
+         R"({"i":"b","p":"v","t":"circleavatar","c":["i"]},
+            {"i":"i","p":"b","t":"icon","n":"content","name":"person"})",
+         scheme.color(ColorRole::onPrimaryContainer)},
+        {"avatar with a color of its own",
+         R"({"i":"b","p":"v","t":"circleavatar","c":["i"],"color":"#ff0000"},
+            {"i":"i","p":"b","t":"icon","n":"content","name":"person"})",
+         QColor(Qt::red)},
+        {"icon with its own color in a button",
+         R"({"i":"b","p":"v","t":"filledbutton","c":["i"]},
+            {"i":"i","p":"b","t":"icon","n":"content","name":"add","color":"#0000ff"})",
+         QColor(Qt::blue)},
+        {"icon outside any button",
+         R"({"i":"i","p":"v","t":"icon","name":"add"})", scheme.color(ColorRole::onSurface)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MountedTree tree(viewPage(kGreenTheme, c.controls.startsWith(R"({"i":"i")") ? R"("i")"
+                                                                                    : R"("b")",
+                                  c.controls),
+                         "page", {600, 300});
+        auto* icon = findItem<IconItem>(tree.item("i"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->color(), c.color);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "../control_fixture.h"
 #include "../page_test_support.h"
@@ -13,6 +14,7 @@
 #include "controls/buttons/button_defaults.h"
 #include "controls/buttons/button_style_resolver.h"
 #include "controls/common/filled_item.h"
+#include "controls/control_factory.h"
 #include "controls/divider_item.h"
 #include "controls/drawer_destination_item.h"
 #include "layout/padding_box.h"
@@ -223,6 +225,30 @@ public:
                                     .toPoint());
     }
 
+    // The color of the pixel furthest from the page's background in a region of the control's
+    // item (fractions of its width and height): a stroke's fully covered color, whatever its
+    // antialiased edges.
+    QColor inkIn(const QString& id, const QRectF& region) const {
+        const QRectF rect = tree.rect(id);
+        const QColor background = image.pixelColor(image.width() - 1, image.height() - 1);
+        const auto distance = [&background](QColor c) {
+            return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                   std::abs(c.blue() - background.blue());
+        };
+        QColor ink = background;
+        for (int y = int(rect.y() + rect.height() * region.top());
+             y < int(rect.y() + rect.height() * region.bottom()); ++y) {
+            for (int x = int(rect.x() + rect.width() * region.left());
+                 x < int(rect.x() + rect.width() * region.right()); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (distance(pixel) > distance(ink)) {
+                    ink = pixel;
+                }
+            }
+        }
+        return ink;
+    }
+
     MountedTree tree;
     QImage image;
 };
@@ -268,12 +294,12 @@ OurValue progressBarHeight(const ThemeCase& theme) {
     return page.tree.rect("p").height();
 }
 
-// A quarter-full ring: the stroke at the top, right of centre, is the indicator.
+// A quarter-full ring: the stroke in the top right quarter is the indicator.
 OurValue progressRingColor(const ThemeCase& theme) {
     MountedPage page(theme, R"("r")",
                      R"({"i":"r","p":"v","t":"progressring","value":"0.25","strokewidth":"8",
                          "width":"80","height":"80"})");
-    return page.pixelIn("r", 0.55, 4.0 / 80);
+    return page.inkIn("r", QRectF(0.5, 0, 0.5, 0.5));
 }
 
 OurValue progressRingSize(const ThemeCase& theme) {
@@ -300,7 +326,7 @@ OurValue textFieldPixel(const ThemeCase& theme, const char* attrs, double fx, do
 DrawerDestinationItem::Look drawerDestination(const ThemeCase& theme, bool selected) {
     MountedPage page(theme, R"("d")",
                      R"({"i":"d","p":"v","t":"navigationdrawer","n":"drawer_start","c":["a","b"],
-                         "open":"true","selectedIndex":"0"},
+                         "open":"true","selectedindex":"0"},
         {"i":"a","p":"d","t":"navigationdrawerdestination","c":[],"label":"A","icon":"inbox"},
         {"i":"b","p":"d","t":"navigationdrawerdestination","c":[],"label":"B","icon":"send"})");
     auto* item = findItem<DrawerDestinationItem>(page.tree.item(selected ? "a" : "b"));
@@ -317,6 +343,47 @@ OurValue drawerColor(const ThemeCase& theme) {
                          "open":"true"})");
     auto* panel = findItem<FilledItem<PaddingBox>>(page.tree.item("d"));
     return panel ? panel->color() : QColor();
+}
+
+OurValue verticalDividerValue(const ThemeCase& theme, bool thickness) {
+    MountedPage page(theme, R"("r")", R"({"i":"r","p":"v","t":"row","c":["d"],"height":"40"},
+        {"i":"d","p":"r","t":"verticaldivider"})");
+    auto* divider = findItem<DividerItem>(page.tree.item("d"));
+    if (divider == nullptr) {
+        ADD_FAILURE() << "no vertical divider";
+        return 0.0;
+    }
+    return thickness ? OurValue(divider->settings().thickness) : OurValue(divider->settings().color);
+}
+
+// The ink of a text field's border: its left edge, or its bottom edge.
+OurValue textFieldBorder(const ThemeCase& theme, const char* attrs, bool bottom) {
+    MountedPage page(theme, R"("f")",
+                     QStringLiteral(R"({"i":"f","p":"v","t":"textfield","width":"200"%1})")
+                         .arg(QLatin1String(attrs)));
+    return page.inkIn("f", bottom ? QRectF(0.4, 0.9, 0.2, 0.1) : QRectF(0, 0.4, 0.05, 0.2));
+}
+
+// A circle avatar without content (its color at its centre), or with initials.
+OurValue avatarPixel(const ThemeCase& theme) {
+    MountedPage page(theme, R"("a")", R"({"i":"a","p":"v","t":"circleavatar"})");
+    return page.pixelIn("a");
+}
+
+OurValue avatarSize(const ThemeCase& theme) {
+    MountedPage page(theme, R"("a")", R"({"i":"a","p":"v","t":"circleavatar"})");
+    return page.tree.rect("a").width();
+}
+
+TextStyle avatarLabelStyle(const ThemeCase& theme) {
+    MountedPage page(theme, R"("a")", R"({"i":"a","p":"v","t":"circleavatar","c":["t"]},
+        {"i":"t","p":"a","t":"text","n":"content","value":"AB"})");
+    auto* text = findItem<TextLayoutItem>(page.tree.item("t"));
+    if (text == nullptr || text->paragraph().runs().empty()) {
+        ADD_FAILURE() << "no avatar label";
+        return {};
+    }
+    return text->paragraph().runs().front().style;
 }
 
 struct MountedRow {
@@ -381,6 +448,24 @@ const MountedRow kMountedRows[] = {
      [](const ThemeCase& t) -> OurValue {
          return double(drawerDestination(t, true).labelStyle.weight.value_or(0));
      }},
+    {"divider", "color", [](const ThemeCase& t) { return verticalDividerValue(t, false); }},
+    {"divider", "thickness", [](const ThemeCase& t) { return verticalDividerValue(t, true); }},
+    {"filled-text-field", "active-indicator-color",
+     [](const ThemeCase& t) {
+         return textFieldBorder(t, R"(,"filled":"true","border":"underline")", true);
+     }},
+    {"outlined-text-field", "outline-color",
+     [](const ThemeCase& t) { return textFieldBorder(t, "", false); }},
+    {"list", "list-item-leading-avatar-color", avatarPixel},
+    {"list", "list-item-leading-avatar-size", avatarSize},
+    {"list", "list-item-leading-avatar-label-color",
+     [](const ThemeCase& t) -> OurValue { return avatarLabelStyle(t).color.value_or(QColor()); }},
+    {"list", "list-item-leading-avatar-label-size",
+     [](const ThemeCase& t) -> OurValue { return avatarLabelStyle(t).size.value_or(0); }},
+    {"list", "list-item-leading-avatar-label-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(avatarLabelStyle(t).weight.value_or(0));
+     }},
     {"filled-text-field", "container-color",
      [](const ThemeCase& t) {
          return textFieldPixel(t, R"(,"filled":"true")", 0.5, 0.3);
@@ -410,6 +495,61 @@ const Deviation* deviationFor(const std::string& component, const std::string& t
     }
     return nullptr;
 }
+
+// ---- Every control type we build -----------------------------------------------------------
+
+// The components whose tokens each built type's defaults are checked against above ("page" draws
+// its views' app bars and drawers; an avatar is the list item's leading avatar).
+const std::pair<const char*, const char*> kTypeComponents[] = {
+    {"elevatedbutton", "elevated-button"},
+    {"filledbutton", "filled-button"},
+    {"filledtonalbutton", "filled-tonal-button"},
+    {"outlinedbutton", "outlined-button"},
+    {"textbutton", "text-button"},
+    {"iconbutton", "icon-button"},
+    {"floatingactionbutton", "fab-primary"},
+    {"floatingactionbutton", "fab-primary-small"},
+    {"floatingactionbutton", "extended-fab-primary"},
+    {"chip", "input-chip"},
+    {"segmentedbutton", "outlined-segmented-button"},
+    {"divider", "divider"},
+    {"verticaldivider", "divider"},
+    {"progressbar", "linear-progress-indicator"},
+    {"progressring", "circular-progress-indicator"},
+    {"card", "elevated-card"},
+    {"card", "filled-card"},
+    {"card", "outlined-card"},
+    {"textfield", "filled-text-field"},
+    {"textfield", "outlined-text-field"},
+    {"circleavatar", "list"},
+    {"page", "top-app-bar-small"},
+    {"page", "navigation-drawer"},
+};
+
+// Built types that no Material component describes, and why.
+const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
+    {"text", "plain text: the theme's body style, or the style of the control it is shown in"},
+    {"icon", "a glyph in its own color, else its ancestor's foreground, else on-surface"},
+    {"image", "a picture: nothing of its own to draw"},
+    {"column", "layout only"},
+    {"row", "layout only"},
+    {"responsiverow", "layout only"},
+    {"stack", "layout only"},
+    {"safearea", "layout only"},
+    {"transparentpointer", "layout only"},
+    {"container", "a box in the app's own colors; none by default"},
+    {"placeholder", "a development aid, not a component"},
+    {"vanuapp", "an embedded app: draws nothing of its own"},
+    {"filepicker", "a service: the system's file dialog"},
+    {"hapticfeedback", "a service: draws nothing"},
+    {"shakedetector", "a service: draws nothing"},
+    {"semanticsservice", "a service: draws nothing"},
+    {"cupertinobutton", "iOS look: not Material"},
+    {"cupertinosegmentedbutton", "iOS look: not Material"},
+    {"cupertinoslidingsegmentedbutton", "iOS look: not Material"},
+    {"cupertinotextfield", "iOS look: not Material"},
+    {"cupertinoactivityindicator", "iOS look: not Material"},
+};
 
 // ---- Comparing ----------------------------------------------------------------------------
 
@@ -524,6 +664,31 @@ TEST_P(MaterialTokens, EveryDeviationNamesARealToken) {
         ASSERT_TRUE(table_.count(deviation.component)) << deviation.component;
         EXPECT_TRUE(table_.at(deviation.component).count(deviation.token))
             << deviation.component << " " << deviation.token;
+    }
+}
+
+// A type that lands must have its defaults checked here, or say why it has no component.
+TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
+    std::set<std::string> checkedComponents;
+    for (const auto& [component, kind] : kButtonComponents) {
+        checkedComponents.insert(component);
+    }
+    for (const MountedRow& row : kMountedRows) {
+        checkedComponents.insert(row.component);
+    }
+    std::set<std::string> listed;
+    for (const auto& [type, component] : kTypeComponents) {
+        listed.insert(type);
+        EXPECT_TRUE(checkedComponents.count(component))
+            << type << ": no row reads the tokens of " << component;
+    }
+    for (const auto& [type, reason] : kTypesWithoutComponent) {
+        EXPECT_FALSE(listed.count(type)) << type << " is checked and also said to have no component";
+        listed.insert(type);
+    }
+    for (const QString& type : builtTypes()) {
+        EXPECT_TRUE(listed.count(type.toStdString()))
+            << type.toStdString() << " is built but its defaults are not checked against tokens";
     }
 }
 
