@@ -39,7 +39,10 @@ protected:
         xprop.start(QStringLiteral("xprop"),
                     {QStringLiteral("-id"), QString::number(window.winId()),
                      QStringLiteral("_NET_WM_STATE")});
-        xprop.waitForFinished();
+        if (!xprop.waitForFinished() || xprop.exitCode() != 0) {
+            ADD_FAILURE() << "xprop (Debian package x11-utils) did not run: "
+                          << xprop.errorString().toStdString();
+        }
         return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }
 
