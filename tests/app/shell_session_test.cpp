@@ -31,7 +31,14 @@ TEST(ShellSession, RegistersAnswersMethodsAndSurvivesAServerRestart) {
     EXPECT_GT(first.value("pageWidth").toString().toDouble(), 0);
 
     server->sendMessage(R"({"action":"invokeMethod","payload":{"methodId":"7","methodName":"clientStorage:set","controlId":"","arguments":{"key":"k","value":"v"}}})");
-    const QJsonObject answer = payloadOf(server->waitForReceived("pageEventFromWeb"));
+    // Page events of the window (a resize, say) may come first, depending on timing.
+    QJsonObject answer;
+    for (int i = 0; i < 20 && answer.value("eventName") != "invoke_method_result"; ++i) {
+        answer = payloadOf(server->waitForReceived("pageEventFromWeb"));
+        if (answer.isEmpty()) {
+            break;
+        }
+    }
     EXPECT_EQ(answer.value("eventName"), "invoke_method_result");
     EXPECT_EQ(answer.value("eventData"), R"({"method_id":"7","result":"true","error":null})");
 
