@@ -165,35 +165,35 @@ TEST(ButtonLabels, IconChildrenTakeTheForegroundOfTheControlTheyAreShownIn) {
     const ColorScheme scheme = greenLight();
     struct Case {
         const char* name;
+        // The view's child, and the records under the view.
+        const char* viewChild;
         QString controls;
         QColor color;
     };
     const Case cases[] = {
-        {"content of a filled button",
+        {"content of a filled button", R"("b")",
          R"({"i":"b","p":"v","t":"filledbutton","c":["i"]},
             {"i":"i","p":"b","t":"icon","n":"content","name":"add"})",
          scheme.color(ColorRole::onPrimary)},
-        {"content of an avatar",
+        {"content of an avatar", R"("b")",
          R"({"i":"b","p":"v","t":"circleavatar","c":["i"]},
             {"i":"i","p":"b","t":"icon","n":"content","name":"person"})",
          scheme.color(ColorRole::onPrimaryContainer)},
-        {"avatar with a color of its own",
+        {"avatar with a color of its own", R"("b")",
          R"({"i":"b","p":"v","t":"circleavatar","c":["i"],"color":"#ff0000"},
             {"i":"i","p":"b","t":"icon","n":"content","name":"person"})",
          QColor(Qt::red)},
-        {"icon with its own color in a button",
+        {"icon with its own color in a button", R"("b")",
          R"({"i":"b","p":"v","t":"filledbutton","c":["i"]},
             {"i":"i","p":"b","t":"icon","n":"content","name":"add","color":"#0000ff"})",
          QColor(Qt::blue)},
-        {"icon outside any button",
+        {"icon outside any button", R"("i")",
          R"({"i":"i","p":"v","t":"icon","name":"add"})", scheme.color(ColorRole::onSurface)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MountedTree tree(viewPage(kGreenTheme, c.controls.startsWith(R"({"i":"i")") ? R"("i")"
-                                                                                    : R"("b")",
-                                  c.controls),
-                         "page", {600, 300});
+        MountedTree tree(viewPage(kGreenTheme, QString::fromUtf8(c.viewChild), c.controls), "page",
+                         {600, 300});
         auto* icon = findItem<IconItem>(tree.item("i"));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->color(), c.color);
