@@ -2,13 +2,13 @@
 
 #include "controls/appbar_layout.h"
 #include "controls/common/filled_item.h"
+#include "controls/common/role_text_style.h"
 #include "controls/common/themed_value.h"
 #include "controls/core/named_children.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "utils/colors.h"
 #include "utils/elevation_tint.h"
-#include "utils/text_style_merge.h"
 #include "utils/theme/theme_scope.h"
 
 namespace {
@@ -18,12 +18,10 @@ namespace {
 TextStyle barTextStyle(const ControlBuild& build, TextThemeRole role, const QColor& foreground,
                        const QString& attribute, std::string_view themeKey) {
     const ThemeScope& theme = build.theme;
-    TextStyle style = theme.textStyle(role).value_or(TextStyle{});
-    style.color = foreground;
-    const std::optional<TextStyle> own =
-        ownOrThemed(parseTextStyle(&theme, build.control(), attribute),
-                    theme.theme().component(ComponentThemeKind::appBar), themeKey);
-    return own ? mergeTextStyle(style, *own) : style;
+    return roleTextStyle(theme, role, foreground,
+                         ownOrThemed(parseTextStyle(&theme, build.control(), attribute),
+                                     theme.theme().component(ComponentThemeKind::appBar),
+                                     themeKey));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controls/circle_avatar_control.h"
 
 #include "controls/circle_avatar_item.h"
+#include "controls/common/role_text_style.h"
 #include "layout/box_constraints.h"
 #include "models/view_models.h"
 #include "utils/colors.h"
@@ -74,10 +75,10 @@ ItemNode CircleAvatarControl::build(const ControlBuild& build) {
 
     // The content (initials, an icon) is the avatar's label: title-medium in its foreground.
     ControlInputs contentInputs = build.childInputs();
-    TextStyle label = theme.textStyle(TextThemeRole::titleMedium).value_or(TextStyle{});
-    label.color = parseColor(&theme, control.attrString(QStringLiteral("color")))
-                      .value_or(theme.roleColor(ColorRole::onPrimaryContainer));
-    contentInputs.textStyle = label;
+    contentInputs.textStyle = roleTextStyle(
+        theme, TextThemeRole::titleMedium,
+        parseColor(&theme, control.attrString(QStringLiteral("color")))
+            .value_or(theme.roleColor(ColorRole::onPrimaryContainer)));
     content_.updateSingle(build.env, ItemNode::of(avatar_.get()),
                           build.namedChild(QStringLiteral("content")), contentInputs);
     return wrappers_.constrained(build, ItemNode::of(avatar_.get()));

@@ -1,5 +1,6 @@
 #include "controls/cupertino_text_field_control.h"
 
+#include "controls/common/role_text_style.h"
 #include "controls/text_field/field_icon_button.h"
 #include "controls/text_field/field_parts.h"
 #include "controls/text_field/field_settings.h"
@@ -172,7 +173,7 @@ void CupertinoTextFieldControl::updateLook() {
     TextStyle style = fieldTextStyle(*control_, theme, core_.focused());
     style.color = kPlaceholderColor;
     if (placeholderStyle) {
-        style = partStyle(theme, TextThemeRole::bodyLarge, kPlaceholderColor, placeholderStyle);
+        style = roleTextStyle(theme, TextThemeRole::bodyLarge, kPlaceholderColor, placeholderStyle);
     }
     parts.label = textPart(placeholder_, placeholder, style);
     if (visible(prefixMode_, hasText)) {

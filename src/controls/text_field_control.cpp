@@ -1,5 +1,6 @@
 #include "controls/text_field_control.h"
 
+#include "controls/common/role_text_style.h"
 #include "controls/cupertino_text_field_control.h"
 #include "controls/page/page_design.h"
 #include "controls/text_field/field_icon_button.h"
@@ -193,20 +194,20 @@ DecoratorParts TextFieldControl::textParts(const InputDecorationData& data, bool
     }
     DecoratorParts parts;
     parts.label = textPart(label_, data.labelText,
-                           partStyle(theme, TextThemeRole::bodyLarge, labelColor, data.labelStyle));
+                           roleTextStyle(theme, TextThemeRole::bodyLarge, labelColor, data.labelStyle));
     parts.hint = textPart(hint_, data.hintText,
-                          partStyle(theme, TextThemeRole::bodyLarge, variant, data.hintStyle));
+                          roleTextStyle(theme, TextThemeRole::bodyLarge, variant, data.hintStyle));
     if (hasError) {
         parts.helper =
             data.errorChild
                 ? ItemNode{}
                 : textPart(helper_, data.errorText,
-                           partStyle(theme, TextThemeRole::bodySmall,
+                           roleTextStyle(theme, TextThemeRole::bodySmall,
                                      theme.roleColor(ColorRole::error), data.errorStyle));
     } else {
         parts.helper =
             textPart(helper_, data.helperText,
-                     partStyle(theme, TextThemeRole::bodySmall, variant, data.helperStyle));
+                     roleTextStyle(theme, TextThemeRole::bodySmall, variant, data.helperStyle));
     }
     // Without a counter text of its own, a maximum length shows "length/maximum".
     std::optional<QString> counter;
@@ -216,7 +217,7 @@ DecoratorParts TextFieldControl::textParts(const InputDecorationData& data, bool
         counter = QStringLiteral("%1/%2").arg(core_.editor().value().size()).arg(*maxLength);
     }
     parts.counter = textPart(
-        counter_, counter, partStyle(theme, TextThemeRole::bodySmall, variant, data.counterStyle));
+        counter_, counter, roleTextStyle(theme, TextThemeRole::bodySmall, variant, data.counterStyle));
     const TextStyle affix = fieldTextStyle(*control_, theme, focused);
     parts.prefix = textPart(prefix_, data.prefixText,
                             data.prefixStyle ? mergeTextStyle(affix, *data.prefixStyle) : affix);

@@ -1,18 +1,7 @@
 #include "controls/text_field/field_parts.h"
 
-#include "utils/text_style_merge.h"
-#include "utils/theme/theme_scope.h"
 #include "widgets/icon_item.h"
 #include "widgets/text/text_layout_item.h"
-
-TextStyle partStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
-                    const std::optional<TextStyle>& own) {
-    TextStyle style = foregroundTextStyle(theme.textStyle(role).value_or(TextStyle{}), own);
-    if (!style.color) {
-        style.color = color;
-    }
-    return style;
-}
 
 ItemNode textPart(std::unique_ptr<TextLayoutItem>& item, const std::optional<QString>& text,
                   const TextStyle& style) {

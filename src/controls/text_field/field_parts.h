@@ -13,10 +13,6 @@ class IconItem;
 class TextLayoutItem;
 class ThemeScope;
 
-// The theme's text style of `role` in `color`, with the attribute's own style over it.
-TextStyle partStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
-                    const std::optional<TextStyle>& own);
-
 // A text part: made when there is text, dropped when there is none.
 ItemNode textPart(std::unique_ptr<TextLayoutItem>& item, const std::optional<QString>& text,
                   const TextStyle& style);

@@ -1,0 +1,13 @@
+#include "controls/common/role_text_style.h"
+
+#include "utils/text_style_merge.h"
+#include "utils/theme/theme_scope.h"
+
+TextStyle roleTextStyle(const ThemeScope& theme, TextThemeRole role, const QColor& color,
+                        const std::optional<TextStyle>& own) {
+    TextStyle style = foregroundTextStyle(theme.textStyle(role).value_or(TextStyle{}), own);
+    if (!style.color) {
+        style.color = color;
+    }
+    return style;
+}
