@@ -41,14 +41,7 @@ std::vector<WriteBackCase> writeBackCases() {
     const QString labelChild = R"({"i":"l","p":"b","t":"text","n":"label","value":"Tag"})";
     const QString threeTexts = R"({"i":"x","p":"b","t":"text","value":"One"},
         {"i":"y","p":"b","t":"text","value":"Two"},{"i":"z","p":"b","t":"text","value":"Three"})";
-    QString segments;
-    for (int index = 1; index <= 2; ++index) {
-        segments +=
-            QStringLiteral(
-                R"(,{"i":"s%1","p":"b","t":"segment","n":"segment","c":["l%1"],"value":"%1"},
-            {"i":"l%1","p":"s%1","t":"text","n":"label","value":"Seg %1"})")
-                .arg(index);
-    }
+    const QString segments = segmentRecords(2);
     return {
         {"Chip",
          inRootStack(R"({"i":"b","p":"root","t":"chip","c":["l"],"onselect":"true","key":"k"},)" +

@@ -13,6 +13,20 @@ inline QString buttonPage(const QString& controls, const QString& pageAttrs = {}
         .arg(pageAttrs.isEmpty() ? QString() : "," + pageAttrs, controls);
 }
 
+// Segments "s1".."sN" of a segmented button "b", of values "1".."N", each with a text label
+// "l1".."lN" reading "Seg 1".."Seg N"; every record starts with a comma.
+inline QString segmentRecords(int count) {
+    QString segments;
+    for (int index = 1; index <= count; ++index) {
+        segments +=
+            QStringLiteral(
+                R"(,{"i":"s%1","p":"b","t":"segment","n":"segment","c":["l%1"],"value":"%1"},
+            {"i":"l%1","p":"s%1","t":"text","n":"label","value":"Seg %1"})")
+                .arg(index);
+    }
+    return segments;
+}
+
 inline ButtonBodyItem* buttonBody(const MountedTree& tree, const QString& id) {
     return dynamic_cast<ButtonBodyItem*>(tree.item(id));
 }

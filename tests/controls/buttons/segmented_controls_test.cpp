@@ -11,14 +11,7 @@ using Event = RecordingBackend::Event;
 
 // A segmented button with segments of values "1", "2", "3", each with a text label.
 QString segmentedButton(const QString& attrs) {
-    QString segments;
-    for (int index = 1; index <= 3; ++index) {
-        segments +=
-            QStringLiteral(
-                R"(,{"i":"s%1","p":"b","t":"segment","n":"segment","c":["l%1"],"value":"%1"},
-            {"i":"l%1","p":"s%1","t":"text","n":"label","value":"Seg %1"})")
-                .arg(index);
-    }
+    const QString segments = segmentRecords(3);
     return buttonPage(QStringLiteral(R"({"i":"root","p":"page","t":"stack","c":["b"]},
         {"i":"b","p":"root","t":"segmentedbutton","c":["s1","s2","s3"]%1}%2)")
                           .arg(attrs.isEmpty() ? QString() : "," + attrs, segments));
