@@ -1,5 +1,5 @@
 // Building a Material 3 color scheme from a seed: cold (nothing remembered) and remembered.
-#include "utils/color_scheme.h"
+#include "style/color_scheme.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls/common/decoration_item.h"
+#include "items/decoration_item.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
-#include "models/store.h"
+#include "state/store.h"
 #include "protocol/message.h"
 #include "support/child_mount.h"
 #include "support/mount_page.h"

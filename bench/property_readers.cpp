@@ -1,9 +1,9 @@
 // The readers run on every build of every control: color texts, icon names and style JSON.
 #include <benchmark/benchmark.h>
 
-#include "utils/button_style.h"
-#include "utils/colors.h"
-#include "utils/icons.h"
+#include "style/button_style.h"
+#include "style/colors.h"
+#include "style/icons.h"
 
 namespace {
 

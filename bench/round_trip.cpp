@@ -10,16 +10,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-
 #include <atomic>
 #include <memory>
 
-#include "models/store.h"
+#include "base/scheduler.h"
+#include "session/session_client.h"
+#include "session/transports/length_prefixed_frames.h"
+#include "state/store.h"
 #include "support/registration_response.h"
 #include "support/run_benchmarks.h"
-#include "transports/length_prefixed_frames.h"
-#include "utils/scheduler.h"
-#include "vanu_server.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ public:
         server_->listen(QHostAddress::LocalHost, 0);
         port_ = server_->serverPort();
         connect(server_.get(), &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_->nextPendingConnection()) serve(socket);
+            while (QTcpSocket* socket = server_->nextPendingConnection())
+                serve(socket);
         });
     }
     quint16 port() const { return port_; }
@@ -70,12 +70,12 @@ struct ResponderThread {
     ResponderThread() {
         responder.moveToThread(&thread);
         thread.start();
-        QMetaObject::invokeMethod(&responder, [this] { responder.listen(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &responder, [this] { responder.listen(); }, Qt::BlockingQueuedConnection);
     }
     ~ResponderThread() {
-        QMetaObject::invokeMethod(&responder, [this] { responder.stop(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &responder, [this] { responder.stop(); }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
@@ -95,7 +95,7 @@ void BM_ClickRoundTripThroughShell(benchmark::State& state) {
     ResponderThread responder;
     Store store;
     QtScheduler scheduler;
-    VanuServer server(store, {}, std::make_shared<MethodHandlers>(), scheduler);
+    SessionClient server(store, {}, std::make_shared<MethodHandlers>(), scheduler);
     server.connect(QStringLiteral("tcp://127.0.0.1:%1").arg(responder.responder.port()));
     server.registerWebClient({});
     if (!spinUntil([&] { return !store.state().isLoading; })) {
@@ -106,7 +106,8 @@ void BM_ClickRoundTripThroughShell(benchmark::State& state) {
         const auto before = store.state().controls.value(QStringLiteral("_t0")).attrString("value");
         server.triggerControlEvent(QStringLiteral("_b0"), QStringLiteral("click"));
         spinUntil([&] {
-            return store.state().controls.value(QStringLiteral("_t0")).attrString("value") != before;
+            return store.state().controls.value(QStringLiteral("_t0")).attrString("value") !=
+                   before;
         });
     }
     server.disconnect();

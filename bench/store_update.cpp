@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "models/store.h"
-#include "models/store_selection.h"
+#include "state/store.h"
+#include "state/store_selection.h"
 #include "protocol/message.h"
 #include "support/registration_response.h"
 

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "layout/box_constraints.h"
-#include "widgets/text/text_layout_item.h"
+#include "items/text/text_layout_item.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and with the remembered scheme, for a small theme and for one with many component themes.
 #include <benchmark/benchmark.h>
 
-#include "utils/theme/theme_parser.h"
+#include "style/theme/theme_parser.h"
 
 namespace {
 

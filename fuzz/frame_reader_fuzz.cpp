@@ -1,7 +1,7 @@
 // Feeds a byte stream to the frame reader in chunks chosen by the input, and checks that the
 // chunking changes nothing: the same bodies, in order, and the same end state as reading the
 // stream in one piece.
-#include "transports/length_prefixed_frames.h"
+#include "session/transports/length_prefixed_frames.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 // Decodes arbitrary bytes as a server message. Whatever the input, decoding either fails with a
 // reason or gives records whose accessors all answer without crashing.
-#include "models/control_build_error.h"
+#include "base/control_build_error.h"
 #include "protocol/message.h"
 
 #include <cstdint>

@@ -3,21 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "models/control_build_error.h"
-#include "utils/animation.h"
-#include "utils/button_style.h"
-#include "utils/colors.h"
-#include "utils/decoration.h"
-#include "utils/geometry.h"
-#include "utils/gradient_stops.h"
-#include "utils/icons.h"
-#include "utils/locale_config.h"
-#include "utils/menu_style.h"
-#include "utils/system_styles.h"
-#include "utils/text_entry_formats.h"
-#include "utils/text_style.h"
-#include "utils/user_fonts.h"
-#include "utils/widget_state_values.h"
+#include "base/control_build_error.h"
+#include "style/animation.h"
+#include "style/button_style.h"
+#include "style/colors.h"
+#include "style/decoration.h"
+#include "style/geometry.h"
+#include "style/gradient_stops.h"
+#include "style/icons.h"
+#include "style/locale_config.h"
+#include "style/menu_style.h"
+#include "style/system_styles.h"
+#include "style/text_entry_formats.h"
+#include "style/text_style.h"
+#include "style/user_fonts.h"
+#include "style/widget_state_values.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void readEverything(const QString& text) {
     guarded([&] { parseBoxShadow(&scheme, attribute); });
     guarded([&] {
         if (const auto gradient = parseGradient(&scheme, attribute)) {
-            const auto stops = getSafeColorStops(*gradient);
+            const auto stops = safeColorStops(*gradient);
             lerpGradient(gradient->colors, stops, 0.5);
         }
     });

@@ -16,7 +16,7 @@
 
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
-#include "models/store.h"
+#include "state/store.h"
 #include "protocol/message.h"
 
 namespace {

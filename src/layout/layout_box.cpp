@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "layout/layout_owner.h"
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 namespace {
 

@@ -3,19 +3,18 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-
 #include <cstdio>
 #include <memory>
 
+#include "base/debug_print.h"
 #include "main/bundle_config.h"
 #include "main/command_line.h"
-#include "main/platform/desktop_services.h"
+#include "main/desktop/desktop_providers.h"
 #include "main/python_host/python_app_run.h"
 #include "main/qml_types.h"
 #include "main/screenshot_capture.h"
 #include "main/startup_controller.h"
-#include "utils/debug_print.h"
-#include "utils/qt_window_manager.h"
+#include "platform/qt_window_manager.h"
 
 namespace {
 
@@ -57,11 +56,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString packagedAssets = packagedAssetsDirectory();
     const BundleConfig bundle = readBundleConfig(packagedAssets);
-    registerDesktopPlatformServices(bundle);
+    registerDesktopPlatformProviders(bundle);
     registerVanuQmlTypes();
 
-    StartupController startup({commandLine, packagedAssets, bundle.bootScreen(),
-                               bundle.startupScreen()});
+    StartupController startup(
+        {commandLine, packagedAssets, bundle.bootScreen(), bundle.startupScreen()});
     QQmlApplicationEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("startup"), &startup);
     engine.load(QUrl(QStringLiteral("qrc:/vanu/main/qml/StartupRoot.qml")));

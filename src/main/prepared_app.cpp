@@ -4,13 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
-
 #include <stdexcept>
 
+#include "base/debug_print.h"
 #include "main/archive_extractor.h"
-#include "main/platform/platform_services.h"
+#include "main/desktop/platform_providers.h"
 #include "main/unused_port.h"
-#include "utils/debug_print.h"
 
 namespace {
 
@@ -28,8 +27,8 @@ void writeProcessIdFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(QByteArray::number(QCoreApplication::applicationPid())) < 0) {
-        throw std::runtime_error("Cannot write the process-id file " + path.toStdString() +
-                                 ": " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write the process-id file " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
     }
 }
 
@@ -63,14 +62,13 @@ PreparedApp prepareDeveloperMode(const QStringList& positional) {
 }
 
 PreparedApp preparePackagedMode(const QString& packagedAssets) {
-    PlatformServices& services = platformServices();
-    AppDirectoriesService& directories =
-        required(services.appDirectories, "application directories");
+    PlatformProviders& providers = platformProviders();
+    AppDirectoriesProvider& directories =
+        required(providers.appDirectories, "application directories");
 
     PreparedApp app;
     const QString target = QDir(directories.applicationSupportDirectory())
-                               .filePath(QStringLiteral("vanu/") +
-                                         QFileInfo(kAppArchive).path());
+                               .filePath(QStringLiteral("vanu/") + QFileInfo(kAppArchive).path());
     app.appDirectory = extractAssetOrFile(packagedAssets, kAppArchive, target);
     if (!QDir::setCurrent(app.appDirectory)) {
         throw std::runtime_error("Cannot enter " + app.appDirectory.toStdString());
@@ -79,7 +77,8 @@ PreparedApp preparePackagedMode(const QString& packagedAssets) {
 
     const QString cacheDirectory = directories.applicationCacheDirectory();
     const QString documentsDirectory = directories.applicationDocumentsDirectory();
-    const QString packageName = required(services.packageInfo, "package information").packageName();
+    const QString packageName =
+        required(providers.packageInfo, "package information").packageName();
 
     const QString dataDirectory =
         QDir(documentsDirectory).filePath(QStringLiteral("vanu/") + packageName);

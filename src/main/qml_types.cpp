@@ -3,8 +3,8 @@
 #include <QtQml>
 
 #include "main/startup_controller.h"
-#include "vanu_app.h"
-#include "widgets/circular_progress_item.h"
+#include "app/vanu_app.h"
+#include "items/circular_progress_item.h"
 
 void registerVanuQmlTypes() {
     qmlRegisterUncreatableType<StartupController>("Vanu.Startup", 1, 0, "StartupController",

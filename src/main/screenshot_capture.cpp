@@ -5,15 +5,14 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-
 #include <cstdio>
 
+#include "app/app_session.h"
+#include "app/vanu_app.h"
+#include "base/debug_print.h"
 #include "controls/core/control_host.h"
+#include "main/pending_loads.h"
 #include "main/startup_controller.h"
-#include "utils/debug_print.h"
-#include "utils/pending_loads.h"
-#include "vanu_app.h"
-#include "vanu_app_services.h"
 
 namespace {
 
@@ -25,10 +24,13 @@ constexpr int kQuietMs = 400;
 constexpr int kMaxSettleMs = 2000;
 
 VanuApp* findApp(QQuickItem* item) {
-    if (item == nullptr) return nullptr;
-    if (auto* app = qobject_cast<VanuApp*>(item)) return app;
+    if (item == nullptr)
+        return nullptr;
+    if (auto* app = qobject_cast<VanuApp*>(item))
+        return app;
     for (QQuickItem* child : item->childItems()) {
-        if (auto* app = findApp(child)) return app;
+        if (auto* app = findApp(child))
+            return app;
     }
     return nullptr;
 }
@@ -74,16 +76,16 @@ void ScreenshotCapture::poll() {
 
 std::optional<QString> ScreenshotCapture::failure(const VanuApp* app) const {
     switch (startup_.stage()) {
-    case StartupController::Stage::Failed:
-    case StartupController::Stage::ProgramFailed:
-        return QStringLiteral("%1: %2").arg(startup_.errorTitle(), startup_.errorText());
-    default:
-        break;
+        case StartupController::Stage::Failed:
+        case StartupController::Stage::ProgramFailed:
+            return QStringLiteral("%1: %2").arg(startup_.errorTitle(), startup_.errorText());
+        default:
+            break;
     }
-    if (app == nullptr || app->services() == nullptr) {
+    if (app == nullptr || app->session() == nullptr) {
         return std::nullopt;
     }
-    const AppState& state = app->services()->store().state();
+    const AppState& state = app->session()->store().state();
     if (!state.error.isEmpty()) {
         return QStringLiteral("the session failed: %1").arg(state.error);
     }
@@ -96,9 +98,9 @@ std::optional<QString> ScreenshotCapture::failure(const VanuApp* app) const {
 }
 
 bool ScreenshotCapture::pageSettled(VanuApp* app) {
-    VanuAppServices* services = app->services();
-    const bool built = services != nullptr && !services->store().state().isLoading &&
-                       app->pageHost() != nullptr;
+    AppSession* session = app->session();
+    const bool built =
+        session != nullptr && !session->store().state().isLoading && app->pageHost() != nullptr;
     if (!built) {
         return false;
     }
@@ -108,7 +110,7 @@ bool ScreenshotCapture::pageSettled(VanuApp* app) {
         debugPrint(QStringLiteral("Screenshot: first page built at %1 ms since the epoch")
                        .arg(QDateTime::currentMSecsSinceEpoch()));
     }
-    const quint64 revision = services->store().revision();
+    const quint64 revision = session->store().revision();
     if (revision != lastRevision_) {
         lastRevision_ = revision;
         quiet_.restart();

@@ -6,7 +6,7 @@
 
 #include "main/desktop_setup.h"
 #include "main/python_host/python_app_run.h"
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <Python.h>
 #pragma pop_macro("slots")
 
-#include "main/platform/embedded_python.h"
+#include "main/desktop/embedded_python.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "protocol/client_requests.h"
 
-#include "protocol/json_writer.h"
-#include "utils/number_text.h"
+#include "base/json_writer.h"
+#include "base/number_text.h"
 
 namespace {
 

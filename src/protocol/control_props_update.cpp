@@ -1,7 +1,7 @@
 #include "protocol/control_props_update.h"
 
-#include "protocol/json_writer.h"
-#include "utils/json_decoder.h"
+#include "base/json_writer.h"
+#include "base/json_decoder.h"
 
 ControlPropsUpdate ControlPropsUpdate::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
     ControlPropsUpdate update;

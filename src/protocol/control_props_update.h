@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "models/control_attrs.h"
+#include "base/control_attrs.h"
 
 class JsonDecoder;
 class JsonWriter;

@@ -1,7 +1,7 @@
 #include "protocol/message.h"
 
-#include "protocol/json_writer.h"
-#include "utils/json_decoder.h"
+#include "base/json_writer.h"
+#include "base/json_decoder.h"
 
 using simdjson::dom::element;
 

@@ -9,7 +9,7 @@
 #include "protocol/client_requests.h"
 #include "protocol/message_action.h"
 #include "protocol/server_payloads.h"
-#include "utils/decode_result.h"
+#include "base/decode_result.h"
 
 struct Message;
 class JsonDecoder;

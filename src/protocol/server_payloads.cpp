@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utils/json_decoder.h"
+#include "base/json_decoder.h"
 
 using simdjson::dom::element;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "models/control.h"
+#include "base/control.h"
 #include "protocol/control_props_update.h"
 
 class JsonDecoder;

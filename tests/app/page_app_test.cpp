@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "controls/core/control_host.h"
-#include "served_app.h"
+#include "support/served_app.h"
 
 namespace {
 

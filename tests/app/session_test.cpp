@@ -9,30 +9,32 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include "app/app_session.h"
+#include "session/vanu_app_errors_handler.h"
+#include "state/view_models.h"
 #include "support/kit_driver.h"
 #include "support/manual_scheduler.h"
 #include "support/qt_printers.h"
-#include "models/view_models.h"
-#include "vanu_app_errors_handler.h"
-#include "vanu_app_services.h"
 
 namespace {
 
-QJsonObject payloadOf(const QJsonObject& message) { return message.value("payload").toObject(); }
+QJsonObject payloadOf(const QJsonObject& message) {
+    return message.value("payload").toObject();
+}
 
-void startPage(VanuAppServices& app, const QString& route = "/") {
+void startPage(AppSession& app, const QString& route = "/") {
     app.store().dispatch(PageSizeChangeAction{QSizeF(800, 600), std::nullopt});
     app.store().dispatch(SetPageRouteAction{route});
 }
 
-bool waitRegistered(VanuAppServices& app) {
+bool waitRegistered(AppSession& app) {
     return QTest::qWaitFor([&] { return !app.store().state().isLoading; }, 10000);
 }
 
 TEST(Session, FirstRouteRegistersAndMirrorsTheTree) {
     KitDriver server;
     ASSERT_FALSE(server.address().isEmpty());
-    VanuAppServices app({server.address(), "/assets"}, {});
+    AppSession app({server.address(), "/assets"}, {});
     startPage(app);
     const QJsonObject registration = payloadOf(server.waitForReceived("registerWebClient"));
     EXPECT_EQ(registration.value("pageRoute"), "/");
@@ -64,7 +66,7 @@ TEST(Session, FirstRouteRegistersAndMirrorsTheTree) {
 
 TEST(Session, ARouteChangedWhileLoadingIsSentAfterRegistration) {
     KitDriver server("tcp://127.0.0.1:0", {"--hold"});
-    VanuAppServices app({server.address(), ""}, {});
+    AppSession app({server.address(), ""}, {});
     startPage(app);
     server.waitForReceived("registerWebClient");
     app.store().dispatch(SetPageRouteAction{"/deep/link"});
@@ -79,7 +81,7 @@ TEST(Session, ARouteChangedWhileLoadingIsSentAfterRegistration) {
 
 TEST(Session, ADroppedLocalConnectionRegistersAgainWithTheOldSession) {
     KitDriver server;
-    VanuAppServices app({server.address(), ""}, {});
+    AppSession app({server.address(), ""}, {});
     startPage(app);
     ASSERT_TRUE(waitRegistered(app));
     const QString session = app.store().state().sessionId;
@@ -101,7 +103,7 @@ TEST(Session, ADroppedLocalConnectionRegistersAgainWithTheOldSession) {
 TEST(Session, SurvivesTheServerBeingKilledAndRestarted) {
     const QString address = unusedLocalTcpAddress();
     auto server = std::make_unique<KitDriver>(address);
-    VanuAppServices app({address, ""}, {});
+    AppSession app({address, ""}, {});
     startPage(app);
     ASSERT_TRUE(waitRegistered(app));
     const QString session = app.store().state().sessionId;
@@ -117,21 +119,24 @@ TEST(Session, SurvivesTheServerBeingKilledAndRestarted) {
 
 TEST(Session, ClipboardMethodsRoundTrip) {
     KitDriver server;
-    VanuAppServices app({server.address(), ""}, {});
+    AppSession app({server.address(), ""}, {});
     startPage(app);
     ASSERT_TRUE(waitRegistered(app));
-    server.sendMessage(R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"setClipboard","controlId":"","arguments":{"data":"from the server"}}})");
-    server.sendMessage(R"({"action":"invokeMethod","payload":{"methodId":"2","methodName":"getClipboard","controlId":"","arguments":{}}})");
+    server.sendMessage(
+        R"({"action":"invokeMethod","payload":{"methodId":"1","methodName":"setClipboard","controlId":"","arguments":{"data":"from the server"}}})");
+    server.sendMessage(
+        R"({"action":"invokeMethod","payload":{"methodId":"2","methodName":"getClipboard","controlId":"","arguments":{}}})");
     const QJsonObject event = payloadOf(server.waitForReceived("pageEventFromWeb"));
     EXPECT_EQ(event.value("eventTarget"), "page");
     EXPECT_EQ(event.value("eventName"), "invoke_method_result");
-    EXPECT_EQ(event.value("eventData"), R"({"method_id":"2","result":"from the server","error":null})");
+    EXPECT_EQ(event.value("eventData"),
+              R"({"method_id":"2","result":"from the server","error":null})");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "from the server");
 }
 
 TEST(Session, UpdateControlStateLowerCasesNamesAndHonoursItsFlags) {
     KitDriver server;
-    VanuAppServices app({server.address(), ""}, {});
+    AppSession app({server.address(), ""}, {});
     startPage(app);
     ASSERT_TRUE(waitRegistered(app));
     server.waitForReceived("registerWebClient");
@@ -142,21 +147,25 @@ TEST(Session, UpdateControlStateLowerCasesNamesAndHonoursItsFlags) {
               R"({"props":[{"i":"page","value":"x"}]})");
     app.backend().updateControlState("page", {{"Other", "y"}}, false, true);
     EXPECT_FALSE(app.store().state().controls.value("page").attrs().contains(u"other"));
-    EXPECT_EQ(payloadOf(server.waitForReceived("updateControlProps")).value("props").toArray()
-                  .at(0).toObject().value("other"),
+    EXPECT_EQ(payloadOf(server.waitForReceived("updateControlProps"))
+                  .value("props")
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value("other"),
               "y");
 }
 
 // A transport whose every attempt fails, from a server that is not local.
-class FailingRemoteProtocol final : public VanuServerProtocol {
+class FailingRemoteProtocol final : public ServerTransport {
 public:
-    using VanuServerProtocol::VanuServerProtocol;
+    using ServerTransport::ServerTransport;
     void connect(ConnectCallback done) override { done(QStringLiteral("refused")); }
     bool send(const QString&) override { return false; }
     void disconnect() override {}
 };
 
-VanuServer::ProtocolFactory failingRemote() {
+SessionClient::ProtocolFactory failingRemote() {
     return [](const QString&, auto onDisconnect, auto onMessage) {
         return std::make_unique<FailingRemoteProtocol>(onDisconnect, onMessage);
     };
@@ -164,8 +173,7 @@ VanuServer::ProtocolFactory failingRemote() {
 
 TEST(Session, ARemoteServerIsRetriedAtDoublingIntervals) {
     ManualScheduler clock;
-    VanuAppServices app({"http://example.invalid/app", ""},
-                        {nullptr, nullptr, &clock, failingRemote()});
+    AppSession app({"http://example.invalid/app", ""}, {nullptr, nullptr, &clock, failingRemote()});
     startPage(app);
     clock.advance(500 + 1000 + 2000 + 4000);
     EXPECT_EQ(clock.delays, (std::vector<int>{500, 1000, 2000, 4000, 8000}));
@@ -178,16 +186,16 @@ TEST(Session, ARemoteServerIsRetriedAtDoublingIntervals) {
 
 TEST(Session, ANestedAppGivesUpAfterItsTimeOutAndTheParentReportsIt) {
     KitDriver server;
-    VanuAppServices parent({server.address(), ""}, {});
+    AppSession parent({server.address(), ""}, {});
     startPage(parent);
     ASSERT_TRUE(waitRegistered(parent));
     server.waitForReceived("registerWebClient");
 
     ManualScheduler clock;
     VanuAppErrorsHandler errors;
-    VanuAppServices nested({"http://example.invalid/nested", "", std::nullopt, std::nullopt,
-                            QStringLiteral("_42"), &errors, std::nullopt, 5000},
-                           {nullptr, nullptr, &clock, failingRemote()}, &parent);
+    AppSession nested({"http://example.invalid/nested", "", std::nullopt, std::nullopt,
+                       QStringLiteral("_42"), &errors, std::nullopt, 5000},
+                      {nullptr, nullptr, &clock, failingRemote()}, &parent);
     startPage(nested);
     clock.advance(60000);
     EXPECT_EQ(clock.delays, (std::vector<int>{500, 1000, 2000, 4000}))

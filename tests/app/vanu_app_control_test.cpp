@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/app_session.h"
+#include "app/vanu_app.h"
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
 #include "support/kit_driver.h"
-#include "vanu_app.h"
-#include "vanu_app_services.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST(VanuAppControl, TheNestedAppHasItsOwnSessionAndShowsItsPage) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             nested = findNestedApp(window.contentItem(), &app);
-            return nested != nullptr && nested->services() != nullptr;
+            return nested != nullptr && nested->session() != nullptr;
         },
         20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !nested->isLoading(); }, 20000));

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "served_app.h"
+#include "support/served_app.h"
 #include "support/window_manager_display.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "layout/flex_layout.h"
 #include "layout/sized_leaf.h"
-#include "layout_test_tree.h"
+#include "layout/layout_test_tree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "layout/aspect_ratio_box.h"
 #include "layout/constrained_box.h"
 #include "layout/padding_box.h"
-#include "layout_test_tree.h"
+#include "layout/layout_test_tree.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "layout_test_tree.h"
+#include "layout/layout_test_tree.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "main/platform/embedded_python.h"
+#include "main/desktop/embedded_python.h"
 #include "support/shell_process.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include <map>
 
-#include "services/quick_file_dialogs.h"
+#include "controls/services/quick_file_dialogs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "main/qml_types.h"
 #include "main/startup_controller.h"
-#include "utils/qt_window_manager.h"
+#include "platform/qt_window_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "utils/scheduler.h"
+#include "base/scheduler.h"
 
 // Time that moves only when a test says so.
 class ManualScheduler final : public Scheduler {

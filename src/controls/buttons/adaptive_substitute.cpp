@@ -1,7 +1,8 @@
 #include "controls/buttons/adaptive_substitute.h"
 
-#include "controls/control_factory.h"
-#include "models/view_models.h"
+#include "controls/core/control_factory.h"
+#include "controls/core/control_registry.h"
+#include "state/view_models.h"
 
 std::optional<QString> adaptiveSubstituteType(const ControlBuild& build, bool mayBeDialogAction) {
     if (!build.adaptive().value_or(false)) {
@@ -35,6 +36,10 @@ std::optional<ItemNode> AdaptiveSubstitute::build(const ControlBuild& build,
     if (!widget_ || type_ != *type) {
         widget_ = createWidget(*type);
         type_ = *type;
+    }
+    // Built in the button's place, the substitute logs its build as its own kind.
+    if (const ControlType* entry = controlRegistry().find(*type); entry && entry->logName) {
+        logBuild(entry->logName, build.id());
     }
     return widget_->build(build);
 }

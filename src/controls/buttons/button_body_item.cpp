@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "controls/common/decoration_item.h"
-#include "controls/common/material_elevation.h"
-#include "utils/elevation_tint.h"
-#include "controls/common/ink_item.h"
+#include "items/decoration_item.h"
+#include "painting/material_elevation.h"
+#include "style/elevation_tint.h"
+#include "items/ink_item.h"
 #include "layout/child_baseline.h"
-#include "utils/insets_margins.h"
+#include "style/insets_margins.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "controls/buttons/button_look.h"
 #include "controls/buttons/button_style_resolver.h"
-#include "controls/common/pressable_item.h"
+#include "items/pressable_item.h"
 
 class DecorationItem;
 class InkItem;

@@ -1,7 +1,7 @@
 #include "controls/buttons/button_content.h"
 
-#include "widgets/icon_item.h"
-#include "widgets/text/text_layout_item.h"
+#include "items/icon_item.h"
+#include "items/text/text_layout_item.h"
 
 ButtonContent::ButtonContent() : row_(std::make_unique<LayoutItem<FlexLayout>>()) {
     FlexSettings settings;

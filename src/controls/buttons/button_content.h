@@ -6,9 +6,9 @@
 
 #include "controls/buttons/button_look.h"
 #include "controls/core/child_slots.h"
-#include "controls/core/layout_item.h"
+#include "items/layout_item.h"
 #include "layout/flex_layout.h"
-#include "utils/icons.h"
+#include "style/icons.h"
 
 class IconItem;
 class TextLayoutItem;

@@ -1,6 +1,6 @@
 #include "controls/buttons/button_defaults.h"
 
-#include "utils/color_opacity.h"
+#include "style/color_opacity.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "controls/buttons/button_kind.h"
 #include "controls/buttons/button_look.h"
 #include "controls/buttons/button_palette.h"
-#include "utils/button_style.h"
-#include "utils/widget_state.h"
+#include "style/button_style.h"
+#include "style/widget_state.h"
 
 // The look a button of `kind` has without a "style": the Material 3 component defaults (the
 // iOS-style button its own), per interaction state. `withIcon` is the icon variant of the

@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "utils/debug_print.h"
-#include "utils/url_launcher.h"
-#include "vanu_control_backend.h"
+#include "base/debug_print.h"
+#include "platform/url_launcher.h"
+#include "base/vanu_control_backend.h"
 
 std::function<void()> buttonPressHandler(const ControlBuild& build, const QString& logPrefix) {
     const Control& control = build.control();

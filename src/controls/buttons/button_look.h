@@ -4,10 +4,10 @@
 #include <QSizeF>
 #include <optional>
 
-#include "utils/decoration.h"
-#include "utils/geometry.h"
-#include "utils/mouse_cursor.h"
-#include "utils/text_style.h"
+#include "style/decoration.h"
+#include "style/geometry.h"
+#include "style/mouse_cursor.h"
+#include "style/text_style.h"
 
 // What a button draws with in one set of interaction states, every value resolved.
 struct ButtonLook {

@@ -1,6 +1,6 @@
 #include "controls/buttons/button_palette.h"
 
-#include "utils/theme/theme_data.h"
+#include "style/theme/theme_data.h"
 
 ButtonPalette ButtonPalette::from(const ThemeData& theme) {
     ButtonPalette palette;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "utils/text_style.h"
+#include "style/text_style.h"
 
 struct ThemeData;
 

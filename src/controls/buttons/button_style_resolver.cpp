@@ -1,8 +1,8 @@
 #include "controls/buttons/button_style_resolver.h"
 
 #include "controls/buttons/button_defaults.h"
-#include "utils/text_style_merge.h"
-#include "utils/theme/theme_scope.h"
+#include "style/text_style_merge.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 

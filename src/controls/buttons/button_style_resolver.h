@@ -5,8 +5,8 @@
 #include "controls/buttons/button_kind.h"
 #include "controls/buttons/button_look.h"
 #include "controls/buttons/button_palette.h"
-#include "utils/button_style.h"
-#include "utils/widget_state.h"
+#include "style/button_style.h"
+#include "style/widget_state.h"
 
 class Control;
 class ThemeScope;

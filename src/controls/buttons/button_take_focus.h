@@ -2,8 +2,8 @@
 
 #include <QQuickItem>
 
-#include "controls/common/focus_request.h"
-#include "models/control.h"
+#include "controls/core/focus_request.h"
+#include "base/control.h"
 
 // Focuses `item` on its first build when "autofocus" is true.
 void takeAutofocus(QQuickItem& item, const Control& control, bool firstBuild);

@@ -1,16 +1,16 @@
 #include "controls/buttons/chip_control.h"
 
+#include "base/debug_print.h"
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/button_take_focus.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/colors.h"
-#include "utils/debug_print.h"
-#include "utils/insets_margins.h"
-#include "utils/text_style_merge.h"
-#include "utils/theme/theme_scope.h"
-#include "widgets/icon_item.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "items/icon_item.h"
+#include "style/colors.h"
+#include "style/insets_margins.h"
+#include "style/text_style_merge.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -90,7 +90,6 @@ ChipControl::ChipControl()
 ChipControl::~ChipControl() = default;
 
 ItemNode ChipControl::build(const ControlBuild& build) {
-    logBuild("Chip", build.id());
     const Control& control = build.control();
     const ThemeScope& theme = build.theme;
     const auto color = [&](const char* name) {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "controls/common/common_wrappers.h"
-#include "controls/common/pressable_item.h"
+#include "controls/wrappers/common_wrappers.h"
+#include "items/pressable_item.h"
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
-#include "controls/core/layout_item.h"
+#include "items/layout_item.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 

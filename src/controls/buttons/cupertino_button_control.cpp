@@ -4,10 +4,10 @@
 #include "controls/buttons/button_defaults.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/button_take_focus.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/colors.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "style/colors.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -62,7 +62,6 @@ CupertinoButtonControl::CupertinoButtonControl() : body_(std::make_unique<Button
 CupertinoButtonControl::~CupertinoButtonControl() = default;
 
 ItemNode CupertinoButtonControl::build(const ControlBuild& build) {
-    logBuild("CupertinoButton", build.id());
     const Control& control = build.control();
     const ThemeScope& theme = build.theme;
     const ThemeData& data = theme.theme();

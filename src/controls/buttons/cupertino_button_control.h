@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/buttons/button_content.h"
-#include "controls/common/common_wrappers.h"
+#include "controls/wrappers/common_wrappers.h"
 #include "controls/core/control_widget.h"
 
 class ButtonBodyItem;

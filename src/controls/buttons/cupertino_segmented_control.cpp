@@ -2,11 +2,11 @@
 
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/cupertino_segments_item.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/color_opacity.h"
-#include "utils/colors.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "style/color_opacity.h"
+#include "style/colors.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -26,9 +26,6 @@ CupertinoSegmentedControl::CupertinoSegmentedControl(bool sliding)
 CupertinoSegmentedControl::~CupertinoSegmentedControl() = default;
 
 ItemNode CupertinoSegmentedControl::build(const ControlBuild& build) {
-    logBuild(
-        sliding_ ? "CupertinoSlidingSegmentedButtonControl" : "CupertinoSegmentedButtonControl",
-        build.id());
     const Control& control = build.control();
     const ThemeScope& theme = build.theme;
     const bool dark = theme.isDark();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/common/common_wrappers.h"
+#include "controls/wrappers/common_wrappers.h"
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
 

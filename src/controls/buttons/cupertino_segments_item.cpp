@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "controls/common/decoration_item.h"
-#include "controls/common/implicit_animator.h"
-#include "utils/insets_margins.h"
+#include "items/decoration_item.h"
+#include "animation/implicit_animator.h"
+#include "style/insets_margins.h"
 
 namespace {
 

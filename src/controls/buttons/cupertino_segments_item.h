@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "controls/common/pressable_item.h"
-#include "utils/geometry.h"
+#include "items/pressable_item.h"
+#include "style/geometry.h"
 
 class DecorationItem;
 template <typename T>

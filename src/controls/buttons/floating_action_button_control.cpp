@@ -3,11 +3,11 @@
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/button_take_focus.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/colors.h"
-#include "utils/enumerations.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "style/colors.h"
+#include "style/enumerations.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -65,7 +65,6 @@ FloatingActionButtonControl::FloatingActionButtonControl()
 FloatingActionButtonControl::~FloatingActionButtonControl() = default;
 
 ItemNode FloatingActionButtonControl::build(const ControlBuild& build) {
-    logBuild("FloatingActionButtonControl", build.id());
     const Control& control = build.control();
     const ThemeScope& theme = build.theme;
     const auto color = [&](const char* name) {

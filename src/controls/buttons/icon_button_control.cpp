@@ -3,11 +3,11 @@
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/button_take_focus.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/colors.h"
-#include "utils/geometry.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "style/colors.h"
+#include "style/geometry.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -75,7 +75,6 @@ IconButtonControl::IconButtonControl() : body_(std::make_unique<ButtonBodyItem>(
 IconButtonControl::~IconButtonControl() = default;
 
 ItemNode IconButtonControl::build(const ControlBuild& build) {
-    logBuild("IconButton", build.id());
     if (const std::optional<ItemNode> substitute = substitute_.build(build, false)) {
         return *substitute;
     }

@@ -1,15 +1,15 @@
 #include "controls/buttons/labeled_button_control.h"
 
+#include "base/debug_print.h"
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/button_style_resolver.h"
 #include "controls/buttons/button_take_focus.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "utils/colors.h"
-#include "utils/debug_print.h"
-#include "utils/enumerations.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "style/colors.h"
+#include "style/enumerations.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -46,7 +46,6 @@ LabeledButtonControl::LabeledButtonControl() : body_(std::make_unique<ButtonBody
 LabeledButtonControl::~LabeledButtonControl() = default;
 
 ItemNode LabeledButtonControl::build(const ControlBuild& build) {
-    logBuild("Button", build.id());
     if (const std::optional<ItemNode> substitute = substitute_.build(build, true)) {
         return *substitute;
     }

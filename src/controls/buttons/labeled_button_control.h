@@ -4,8 +4,8 @@
 
 #include "controls/buttons/adaptive_substitute.h"
 #include "controls/buttons/button_content.h"
-#include "controls/common/common_wrappers.h"
-#include "controls/common/focus_request.h"
+#include "controls/wrappers/common_wrappers.h"
+#include "controls/core/focus_request.h"
 #include "controls/core/control_widget.h"
 
 class ButtonBodyItem;

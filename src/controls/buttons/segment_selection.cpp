@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "utils/json_value.h"
+#include "base/json_value.h"
 
 QStringList selectedSegmentValues(const std::optional<QString>& json) {
     QStringList values;

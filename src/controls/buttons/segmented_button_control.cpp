@@ -1,18 +1,18 @@
 #include "controls/buttons/segmented_button_control.h"
 
+#include "base/json_writer.h"
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_defaults.h"
 #include "controls/buttons/button_events.h"
 #include "controls/buttons/segment_selection.h"
 #include "controls/core/child_slots.h"
-#include "controls/error_control.h"
-#include "controls/error_item.h"
-#include "models/view_models.h"
-#include "protocol/json_writer.h"
-#include "utils/enumerations.h"
-#include "utils/insets_margins.h"
-#include "utils/theme/theme_scope.h"
-#include "widgets/icon_item.h"
+#include "controls/core/error_control.h"
+#include "controls/core/error_item.h"
+#include "items/icon_item.h"
+#include "state/view_models.h"
+#include "style/enumerations.h"
+#include "style/insets_margins.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ SegmentedButtonControl::SegmentedButtonControl()
 SegmentedButtonControl::~SegmentedButtonControl() = default;
 
 ItemNode SegmentedButtonControl::build(const ControlBuild& build) {
-    logBuild("SegmentedButtonControl", build.id());
+    // The slot logged this build; the segmented button has always logged it a second time.
     logBuild("SegmentedButtonControl", build.id());
     const Control& control = build.control();
     const ThemeScope& theme = build.theme;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <unordered_map>
 
-#include "controls/common/common_wrappers.h"
+#include "controls/wrappers/common_wrappers.h"
 #include "controls/core/control_widget.h"
-#include "controls/core/layout_item.h"
+#include "items/layout_item.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "controls/core/layout_item.h"
+#include "items/layout_item.h"
 #include "layout/layout_types.h"
-#include "models/control.h"
-#include "utils/text_style.h"
+#include "base/control.h"
+#include "style/text_style.h"
 
 class ControlWidget;
 class Store;

@@ -2,19 +2,19 @@
 
 #include <atomic>
 
-#include "controls/control_factory.h"
+#include "base/control_build_error.h"
+#include "controls/core/control_factory.h"
+#include "controls/core/control_registry.h"
 #include "controls/core/control_widget.h"
-#include "controls/core/empty_item.h"
-#include "controls/error_control.h"
-#include "models/control_build_error.h"
-#include "models/control_tree.h"
-#include "utils/theme/control_theme.h"
-#include "utils/theme/theme_scope.h"
+#include "controls/core/error_control.h"
+#include "items/empty_item.h"
+#include "state/control_tree.h"
+#include "style/theme/control_theme.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
 const QString kTestKeyPrefix = QStringLiteral("test:");
-
 
 const ThemeScope& defaultTheme() {
     static const ThemeScope scope;
@@ -123,18 +123,30 @@ void ControlSlot::resolveTheme() {
 }
 
 std::unique_ptr<ControlWidget> ControlSlot::makeWidget(const QString& key) {
-    if (maker_) {
-        return maker_();
+    logName_ = nullptr;
+    if (maker_.make) {
+        logName_ = maker_.logName;
+        return maker_.make();
     }
     if (!env_.factories.empty()) {
-        CreateControlArgs args{key,           inputs_.parent,         view_->control,
-                               view_->children, inputs_.parentDisabled, inputs_.parentAdaptive,
-                               inputs_.nextChild, &env_.backend};
+        CreateControlArgs args{key,
+                               inputs_.parent,
+                               view_->control,
+                               view_->children,
+                               inputs_.parentDisabled,
+                               inputs_.parentAdaptive,
+                               inputs_.nextChild,
+                               &env_.backend};
         for (const ExtensionFactory& factory : env_.factories) {
             if (std::unique_ptr<ControlWidget> widget = factory(args)) {
                 return widget;
             }
         }
+    }
+    const ControlType* type = controlRegistry().find(view_->control.type());
+    if (type != nullptr && type->make != nullptr) {
+        logName_ = type->logName;
+        return type->make();
     }
     return createWidget(view_->control.type());
 }
@@ -156,6 +168,7 @@ void ControlSlot::buildWidget() {
                 .arg(control.id())
                 .arg(inputs_.depth)
                 .arg(kMaxControlDepth));
+        logName_ = nullptr;
         widgetType_.clear();
         setRoot(widget_->build(args));
         return;
@@ -165,12 +178,15 @@ void ControlSlot::buildWidget() {
     // A plain key is a new global key on every build: the widget's state starts afresh.
     const bool sameWidget = widget_ && !plainKey && widgetType_ == control.type() &&
                             widgetKey_ == std::optional<QString>(key) &&
-                            (maker_ || env_.factories.empty());
+                            (maker_.make || env_.factories.empty());
     if (!sameWidget) {
         widget_.reset();
         widget_ = makeWidget(key);
         widgetType_ = control.type();
         widgetKey_ = key;
+    }
+    if (logName_ != nullptr) {
+        logBuild(logName_, control.id());
     }
     ItemNode root;
     try {
@@ -178,6 +194,7 @@ void ControlSlot::buildWidget() {
     } catch (const std::exception& error) {
         // The failure stays in this control's place; the next change builds it again.
         widget_ = std::make_unique<ErrorControl>(QString::fromStdString(error.what()));
+        logName_ = nullptr;
         widgetType_.clear();
         root = widget_->build(args);
     }

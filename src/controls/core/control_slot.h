@@ -6,12 +6,19 @@
 #include <optional>
 
 #include "controls/core/control_environment.h"
-#include "models/store.h"
-#include "models/view_models.h"
+#include "state/store.h"
+#include "state/view_models.h"
 
 class ControlWidget;
 class EmptyItem;
 class ThemeScope;
+
+// Makes the widget of a control that its parent builds directly (a view, an app bar)
+// instead of through the type dispatch; `logName` names its builds in the debug log.
+struct ControlWidgetMaker {
+    const char* logName = nullptr;
+    std::function<std::unique_ptr<ControlWidget>()> make;
+};
 
 // The store-bound builder of one control id (what `createControl` returns): it follows the
 // control's view model through the store's index by id, and builds or updates the control's
@@ -22,12 +29,9 @@ class ThemeScope;
 // control that is not in the store shows an empty item of zero size.
 class ControlSlot {
 public:
-    // Makes the widget of a control that its parent builds directly (a view, an app bar)
-    // instead of through the type dispatch.
-    using WidgetMaker = std::function<std::unique_ptr<ControlWidget>()>;
+    using WidgetMaker = ControlWidgetMaker;
 
-    ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs,
-                WidgetMaker maker = {});
+    ControlSlot(ControlEnvironment& env, QString id, ControlInputs inputs, WidgetMaker maker = {});
     ~ControlSlot();
     ControlSlot(const ControlSlot&) = delete;
     ControlSlot& operator=(const ControlSlot&) = delete;
@@ -61,6 +65,9 @@ private:
     Store::SubscriptionId pageMediaSubscription_ = 0;
     std::optional<ControlViewModel> view_;
     std::unique_ptr<ControlWidget> widget_;
+    // The kind the widget's builds name in the debug log; none for the error box and the
+    // embedder's widgets.
+    const char* logName_ = nullptr;
     QString widgetType_;
     std::optional<QString> widgetKey_;
     // The control's own theme over its subtree, when it asks for one.

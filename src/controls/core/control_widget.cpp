@@ -1,6 +1,6 @@
 #include "controls/core/control_widget.h"
 
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 TextDirection ControlBuild::direction() const {
     return control().attrBool(QStringLiteral("rtl"), false).value_or(false)

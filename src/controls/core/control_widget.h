@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "controls/core/control_environment.h"
-#include "models/view_models.h"
+#include "state/view_models.h"
 
 class ThemeScope;
 

@@ -1,6 +1,6 @@
 #include "controls/core/next_child_body.h"
 
-#include "controls/core/empty_item.h"
+#include "items/empty_item.h"
 
 NextChildBody::NextChildBody() = default;
 

@@ -1,7 +1,7 @@
 #include "controls/services/file_picker_control.h"
 
-#include "services/file_picker_service.h"
-#include "services/item_window_file_dialogs.h"
+#include "controls/services/file_picker_service.h"
+#include "controls/services/item_window_file_dialogs.h"
 
 FilePickerControl::FilePickerControl() : dialogs_(std::make_unique<ItemWindowFileDialogs>()) {}
 
@@ -11,7 +11,6 @@ FilePickerControl::~FilePickerControl() {
 }
 
 ItemNode FilePickerControl::build(const ControlBuild& build) {
-    // The service writes the "FilePicker build: " line with its state.
     if (!service_) {
         service_ = std::make_unique<FilePickerService>(build.env.backend, *dialogs_);
     }

@@ -1,6 +1,6 @@
 #include "controls/services/haptic_feedback_control.h"
 
-#include "services/haptic_feedback_service.h"
+#include "controls/services/haptic_feedback_service.h"
 
 HapticFeedbackControl::HapticFeedbackControl() = default;
 
@@ -8,7 +8,6 @@ HapticFeedbackControl::HapticFeedbackControl() = default;
 HapticFeedbackControl::~HapticFeedbackControl() = default;
 
 ItemNode HapticFeedbackControl::build(const ControlBuild& build) {
-    logBuild("HapticFeedback", build.id());
     if (!service_) {
         service_ = std::make_unique<HapticFeedbackService>(build.env.backend);
     }

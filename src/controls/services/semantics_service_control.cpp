@@ -1,8 +1,8 @@
 #include "controls/services/semantics_service_control.h"
 
-#include "controls/core/empty_item.h"
-#include "services/accessible_item_announcer.h"
-#include "services/semantics_service.h"
+#include "controls/services/accessible_item_announcer.h"
+#include "controls/services/semantics_service.h"
+#include "items/empty_item.h"
 
 SemanticsServiceControl::SemanticsServiceControl()
     : item_(std::make_unique<EmptyItem>()),
@@ -12,7 +12,6 @@ SemanticsServiceControl::SemanticsServiceControl()
 SemanticsServiceControl::~SemanticsServiceControl() = default;
 
 ItemNode SemanticsServiceControl::build(const ControlBuild& build) {
-    logBuild("SemanticsService", build.id());
     if (!service_) {
         service_ = std::make_unique<SemanticsService>(build.env.backend, *announcer_);
     }

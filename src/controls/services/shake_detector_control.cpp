@@ -1,8 +1,8 @@
 #include "controls/services/shake_detector_control.h"
 
-#include "services/sensor_accelerometer_source.h"
-#include "services/shake_detector_service.h"
-#include "utils/scheduler.h"
+#include "base/scheduler.h"
+#include "controls/services/sensor_accelerometer_source.h"
+#include "controls/services/shake_detector_service.h"
 
 ShakeDetectorControl::ShakeDetectorControl() : clock_(std::make_unique<QtScheduler>()) {}
 
@@ -10,7 +10,6 @@ ShakeDetectorControl::ShakeDetectorControl() : clock_(std::make_unique<QtSchedul
 ShakeDetectorControl::~ShakeDetectorControl() = default;
 
 ItemNode ShakeDetectorControl::build(const ControlBuild& build) {
-    logBuild("ShakeDetector", build.id());
     if (!service_) {
         service_ = std::make_unique<ShakeDetectorService>(
             build.env.backend, std::make_unique<SensorAccelerometerSource>(), *clock_);

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "main/python_host/bootstrap_script.h"
-#include "utils/debug_print.h"
+#include "base/debug_print.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "main/platform/platform_services.h"
+#include "main/desktop/platform_providers.h"
 
 namespace {
 

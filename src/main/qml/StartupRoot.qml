@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Vanu.Startup
-import "qrc:/vanu/widgets"
-import "qrc:/vanu"
+import "qrc:/vanu/app"
 
 // The window of the shell: one screen per start-up stage until VanuApp takes over.
 Window {

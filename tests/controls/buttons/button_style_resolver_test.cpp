@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/buttons/button_defaults.h"
-#include "utils/json_value.h"
-#include "utils/theme/theme_scope.h"
+#include "base/json_value.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 

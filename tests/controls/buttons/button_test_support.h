@@ -3,9 +3,9 @@
 #include <QString>
 #include <QTest>
 
-#include "../control_fixture.h"
+#include "support/control_fixture.h"
 #include "controls/buttons/button_body_item.h"
-#include "controls/error_item.h"
+#include "controls/core/error_item.h"
 
 // A page whose root is a stack holding `controls` (the first one's id is "root").
 inline QString buttonPage(const QString& controls, const QString& pageAttrs = {}) {

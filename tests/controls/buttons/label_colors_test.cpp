@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "../page_test_support.h"
+#include "support/page_test_support.h"
 #include "controls/buttons/button_body_item.h"
-#include "utils/json_value.h"
-#include "utils/theme/theme_parser.h"
-#include "utils/theme/theme_scope.h"
-#include "widgets/icon_item.h"
-#include "widgets/text/text_layout_item.h"
+#include "base/json_value.h"
+#include "style/theme/theme_parser.h"
+#include "style/theme/theme_scope.h"
+#include "items/icon_item.h"
+#include "items/text/text_layout_item.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "../recording_launcher.h"
-#include "button_test_support.h"
+#include "support/recording_launcher.h"
+#include "controls/buttons/button_test_support.h"
 
 namespace {
 

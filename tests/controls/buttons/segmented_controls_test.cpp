@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "button_test_support.h"
+#include "controls/buttons/button_test_support.h"
 #include "controls/buttons/segment_selection.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "material_token_table.h"
+#include "controls/material_tokens/material_token_table.h"
 
 #include <simdjson.h>
 

@@ -8,23 +8,23 @@
 #include <functional>
 #include <set>
 
-#include "../control_fixture.h"
-#include "../page_test_support.h"
-#include "controls/appbar_layout.h"
+#include "support/control_fixture.h"
+#include "support/page_test_support.h"
+#include "controls/navigation/appbar_layout.h"
 #include "controls/buttons/button_defaults.h"
 #include "controls/buttons/button_style_resolver.h"
-#include "controls/common/filled_item.h"
-#include "controls/control_factory.h"
-#include "controls/divider_item.h"
-#include "controls/drawer_destination_item.h"
+#include "items/filled_item.h"
+#include "controls/core/control_factory.h"
+#include "controls/display/divider_item.h"
+#include "controls/navigation/drawer_destination_item.h"
 #include "layout/padding_box.h"
-#include "material_token_table.h"
-#include "utils/color_opacity.h"
-#include "utils/color_role.h"
-#include "utils/json_value.h"
-#include "utils/theme/theme_parser.h"
-#include "utils/theme/theme_scope.h"
-#include "widgets/text/text_layout_item.h"
+#include "controls/material_tokens/material_token_table.h"
+#include "style/color_opacity.h"
+#include "style/color_role.h"
+#include "base/json_value.h"
+#include "style/theme/theme_parser.h"
+#include "style/theme/theme_scope.h"
+#include "items/text/text_layout_item.h"
 
 namespace {
 

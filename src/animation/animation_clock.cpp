@@ -1,0 +1,58 @@
+#include "animation/animation_clock.h"
+
+#include <QAbstractAnimation>
+#include <map>
+
+namespace {
+
+// A never-ending animation whose ticks are our frames; it runs only while someone listens.
+class FrameTicker final : public QAbstractAnimation, public AnimationClock {
+public:
+    int duration() const override { return -1; }
+
+    qint64 nowMs() const override { return elapsedBefore_ + currentTime(); }
+
+    Token subscribe(std::function<void()> onFrame) override {
+        const Token token = next_++;
+        subscribers_.emplace(token, std::move(onFrame));
+        if (state() != Running) {
+            start();
+        }
+        return token;
+    }
+
+    void unsubscribe(Token token) override {
+        subscribers_.erase(token);
+        if (subscribers_.empty() && state() == Running) {
+            elapsedBefore_ += currentTime();
+            stop();
+        }
+    }
+
+protected:
+    void updateCurrentTime(int) override {
+        // Tokens only grow, so walking by key survives changes made by the callbacks.
+        Token after = 0;
+        for (;;) {
+            auto it = subscribers_.upper_bound(after);
+            if (it == subscribers_.end()) {
+                break;
+            }
+            after = it->first;
+            auto onFrame = it->second;
+            onFrame();
+        }
+    }
+
+private:
+    std::map<Token, std::function<void()>> subscribers_;
+    Token next_ = 1;
+    qint64 elapsedBefore_ = 0;
+};
+
+}  // namespace
+
+AnimationClock& frameClock() {
+    static FrameTicker* ticker = new FrameTicker;
+    return *ticker;
+}

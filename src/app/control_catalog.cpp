@@ -1,0 +1,104 @@
+#include "app/vanu_app_control.h"
+#include "controls/buttons/button_controls.h"
+#include "controls/core/control_factory.h"
+#include "controls/core/control_registry.h"
+#include "controls/display/display_controls.h"
+#include "controls/gestures/gesture_controls.h"
+#include "controls/input/input_controls.h"
+#include "controls/layout/layout_controls.h"
+#include "controls/navigation/navigation_controls.h"
+#include "controls/services/service_controls.h"
+
+namespace {
+
+// The types the protocol names that no family builds yet; a family that comes to build one
+// registers it and takes it off this list.
+constexpr const char* kNotBuiltYet[] = {
+    "markdown",
+    "selectionarea",
+    "pagelet",
+    "cupertinodialogaction",
+    "popupmenubutton",
+    "menubar",
+    "submenubutton",
+    "menuitembutton",
+    "expansionpanellist",
+    "datepicker",
+    "cupertinodatepicker",
+    "timepicker",
+    "cupertinotimerpicker",
+    "cupertinopicker",
+    "cupertinobottomsheet",
+    "draggable",
+    "dragtarget",
+    "datatable",
+    "gesturedetector",
+    "semantics",
+    "mergesemantics",
+    "shadermask",
+    "animatedswitcher",
+    "listtile",
+    "interactiveviewer",
+    "cupertinolisttile",
+    "cupertinoactionsheet",
+    "cupertinoactionsheetaction",
+    "expansiontile",
+    "listview",
+    "reorderablelistview",
+    "reorderabledraggable",
+    "gridview",
+    "autocomplete",
+    "searchbar",
+    "checkbox",
+    "cupertinocheckbox",
+    "switch",
+    "cupertinoswitch",
+    "slider",
+    "cupertinoslider",
+    "rangeslider",
+    "radiogroup",
+    "radio",
+    "autofillgroup",
+    "cupertinoradio",
+    "dropdown",
+    "dropdownm2",
+    "snackbar",
+    "dismissible",
+    "alertdialog",
+    "cupertinocontextmenu",
+    "cupertinocontextmenuaction",
+    "cupertinoalertdialog",
+    "bottomsheet",
+    "banner",
+    "tabs",
+    "navigationrail",
+    "navigationbar",
+    "cupertinonavigationbar",
+    "bottomappbar",
+    "linechart",
+    "barchart",
+    "piechart",
+    "canvas",
+};
+
+}  // namespace
+
+const ControlRegistry& controlRegistry() {
+    static const ControlRegistry registry = [] {
+        ControlRegistry registry;
+        registerNavigationControls(registry);
+        registerLayoutControls(registry);
+        registerDisplayControls(registry);
+        registerButtonControls(registry);
+        registerInputControls(registry);
+        registerGestureControls(registry);
+        registerServiceControls(registry);
+        // A nested app is the app itself, so it lives here rather than in a family.
+        registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
+        for (const char* type : kNotBuiltYet) {
+            registry.addUnbuilt(type);
+        }
+        return registry;
+    }();
+    return registry;
+}

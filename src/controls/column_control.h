@@ -1,9 +1,0 @@
-#pragma once
-
-#include "controls/flex_control.h"
-
-// "column": a flex layout along the vertical axis.
-class ColumnControl final : public FlexControl {
-public:
-    ColumnControl() : FlexControl(Axis::Vertical, "Column") {}
-};

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "layout/layout_types.h"
-#include "utils/enumerations.h"
-
-// A wrap alignment name as the wrap layout places runs and children.
-MainAxisAlignment fromWrapAlignment(WrapAlignment alignment);

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "controls/divider_line_control.h"
-
-// "divider": a horizontal line, "height" tall.
-class DividerControl final : public DividerLineControl {
-public:
-    DividerControl() : DividerLineControl(Axis::Horizontal, "Divider") {}
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "controls/flex_control.h"
-
-// "row": a flex layout along the horizontal axis.
-class RowControl final : public FlexControl {
-public:
-    RowControl() : FlexControl(Axis::Horizontal, "Row") {}
-};

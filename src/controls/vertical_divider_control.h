@@ -1,9 +1,0 @@
-#pragma once
-
-#include "controls/divider_line_control.h"
-
-// "verticaldivider": a vertical line, "width" wide.
-class VerticalDividerControl final : public DividerLineControl {
-public:
-    VerticalDividerControl() : DividerLineControl(Axis::Vertical, "VerticalDivider") {}
-};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QSGGeometry>
+#include <optional>
+#include <vector>
+
+#include "painting/decoration_shape.h"
+
+// Points around `outline`, clockwise from the start of the top-left corner, with
+// `segmentsPerCorner` segments on each corner (all corners get the same count, so outlines
+// grown or shrunk from one box pair up point by point).
+std::vector<QPointF> outlinePoints(const BoxOutline& outline, int segmentsPerCorner);
+
+// Corner segments that keep arcs of `radius` units smooth at `pixelsPerUnit`.
+int cornerSegments(double radius, double pixelsPerUnit);
+
+// A solid box, optionally with a uniform border, as one anti-aliased mesh of coloured
+// triangles (QSGVertexColorMaterial), so that thousands of boxes draw in a few batches and
+// need no texture. `feather` is the width of the soft edge, one device pixel in units.
+struct SolidBoxMesh {
+    BoxOutline outline;
+    QColor fill = Qt::transparent;
+    std::optional<BorderSide> border;
+    double feather = 1.0;
+    double pixelsPerUnit = 1.0;
+};
+
+// A new geometry for `mesh`, or `geometry` itself resized and rewritten.
+QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geometry = nullptr);
