@@ -66,21 +66,18 @@ void CardControl::update(const ControlBuild& build, CardItem& item) {
     const CardVariant variant = parseCardVariant(control.attrString(QStringLiteral("variant")));
     const VariantDefaults defaults = variantDefaults(variant, theme);
 
-    const QColor color =
-        cardTheme.ownOr(parseColor(&scope, control.attrString(QStringLiteral("color"))), "color")
-            .value_or(defaults.color);
+    const QColor color = cardTheme.ownOr(
+        parseColor(&scope, control.attrString(QStringLiteral("color"))), "color", defaults.color);
     const QColor shadowColor =
-        cardTheme
-            .ownOr(parseColor(&scope, control.attrString(QStringLiteral("shadowColor"))),
-                   "shadow_color")
-            .value_or(scope.roleColor(ColorRole::shadow));
+        cardTheme.ownOr(parseColor(&scope, control.attrString(QStringLiteral("shadowColor"))),
+                        "shadow_color", scope.roleColor(ColorRole::shadow));
     // Material 3 cards have no tint unless one is asked for.
     const std::optional<QColor> tint = cardTheme.ownOr<QColor>(
         parseColor(&scope, control.attrString(QStringLiteral("surfaceTintColor"))),
         "surface_tint_color");
     const double elevation =
-        std::max(0.0, cardTheme.ownOr(control.attrDouble(QStringLiteral("elevation")), "elevation")
-                          .value_or(defaults.elevation));
+        std::max(0.0, cardTheme.ownOr(control.attrDouble(QStringLiteral("elevation")), "elevation",
+                                      defaults.elevation));
     const OutlinedBorder shape =
         cardTheme
             .ownOr<OutlinedBorder>(parseOutlinedBorder(control, QStringLiteral("shape")), "shape")
