@@ -39,7 +39,7 @@ void BM_ButtonStyleFromJson(benchmark::State& state) {
             "text_style": {"": {"size": 14, "weight": "w500"}}, "elevation": {"pressed": 0, "": 2}})");
     for (auto _ : state) {
         const auto document = decodeJsonText(text);
-        benchmark::DoNotOptimize(buttonStyleFromJSON(nullptr, document->root));
+        benchmark::DoNotOptimize(buttonStyleFromJson(nullptr, document->root));
     }
 }
 BENCHMARK(BM_ButtonStyleFromJson);

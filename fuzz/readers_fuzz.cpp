@@ -81,14 +81,14 @@ void readEverything(const QString& text) {
     });
     guarded([&] {
         const auto document = decodeJsonText(text);
-        if (const auto style = buttonStyleFromJSON(&scheme, document->root)) {
+        if (const auto style = buttonStyleFromJson(&scheme, document->root)) {
             if (style->side) {
                 style->side->resolve(states);
             }
         }
-        menuStyleFromJSON(&scheme, document->root);
-        animationStyleFromJSON(document->root);
-        widgetStateBorderSideFromJSON(&scheme, document->root);
+        menuStyleFromJson(&scheme, document->root);
+        animationStyleFromJson(document->root);
+        widgetStateBorderSideFromJson(&scheme, document->root);
         widgetStateEdgeInsetsFromJson(document->root);
     });
     guarded([&] {
@@ -97,7 +97,7 @@ void readEverything(const QString& text) {
         fontsFromJson(document->root);
         strutStyleFromJson(document->root);
         overlayStyleFromJson(&scheme, document->root, Brightness::light);
-        localeConfigurationFromJSON(document->root);
+        localeConfigurationFromJson(document->root);
     });
 }
 

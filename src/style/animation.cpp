@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QPointF>
 
+#include "base/attribute_json.h"
 #include "base/control.h"
 #include "base/control_build_error.h"
-#include "base/attribute_json.h"
 #include "style/numbers.h"
 
 namespace {
@@ -94,7 +94,7 @@ std::optional<QEasingCurve> parseCurve(const std::optional<QString>& name,
     return hit != curves().cend() ? std::optional(*hit) : fallback;
 }
 
-std::optional<ImplicitAnimationDetails> animationFromJSON(std::optional<JsonValue> json) {
+std::optional<ImplicitAnimationDetails> animationFromJson(std::optional<JsonValue> json) {
     using std::chrono::milliseconds;
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -122,13 +122,13 @@ std::optional<ImplicitAnimationDetails> animationFromJSON(std::optional<JsonValu
         *parseCurve(textOf(jsonField(*json, "curve")), QEasingCurve(QEasingCurve::Linear))};
 }
 
-std::optional<AnimationStyle> animationStyleFromJSON(std::optional<JsonValue> json) {
+std::optional<AnimationStyle> animationStyleFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
     requireJsonObject(*json, "Animation style");
-    return AnimationStyle{durationFromJSON(jsonField(*json, "duration")),
-                          durationFromJSON(jsonField(*json, "reverse_duration")),
+    return AnimationStyle{durationFromJson(jsonField(*json, "duration")),
+                          durationFromJson(jsonField(*json, "reverse_duration")),
                           parseCurve(textOf(jsonField(*json, "curve"))),
                           parseCurve(textOf(jsonField(*json, "reverse_curve")))};
 }
@@ -136,7 +136,7 @@ std::optional<AnimationStyle> animationStyleFromJSON(std::optional<JsonValue> js
 std::optional<ImplicitAnimationDetails> parseAnimation(
     const std::optional<QString>& text, std::optional<ImplicitAnimationDetails> fallback) {
     return readAttributeJson<ImplicitAnimationDetails>(
-        text, [](JsonValue root) { return animationFromJSON(root); }, fallback);
+        text, [](JsonValue root) { return animationFromJson(root); }, fallback);
 }
 
 std::optional<ImplicitAnimationDetails> parseAnimation(
@@ -148,6 +148,6 @@ std::optional<ImplicitAnimationDetails> parseAnimation(
 std::optional<AnimationStyle> parseAnimationStyle(const Control& control,
                                                   const QString& attributeName) {
     return readAttributeJson<AnimationStyle>(control.attrString(attributeName), [](JsonValue root) {
-        return animationStyleFromJSON(root);
+        return animationStyleFromJson(root);
     });
 }

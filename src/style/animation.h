@@ -5,8 +5,8 @@
 #include <chrono>
 #include <optional>
 
-#include "style/geometry.h"
 #include "base/json_value.h"
+#include "style/geometry.h"
 
 class Control;
 
@@ -32,8 +32,8 @@ std::optional<QEasingCurve> parseCurve(const std::optional<QString>& name,
 
 // An integer (milliseconds, linear), true (one second, linear), false (none) or an object with an
 // integer "duration" and an optional "curve". Other shapes fail the control's build.
-std::optional<ImplicitAnimationDetails> animationFromJSON(std::optional<JsonValue> json);
-std::optional<AnimationStyle> animationStyleFromJSON(std::optional<JsonValue> json);
+std::optional<ImplicitAnimationDetails> animationFromJson(std::optional<JsonValue> json);
+std::optional<AnimationStyle> animationStyleFromJson(std::optional<JsonValue> json);
 
 std::optional<ImplicitAnimationDetails> parseAnimation(
     const std::optional<QString>& text,

@@ -1,11 +1,11 @@
 #include "style/badge_value.h"
 
-#include "base/control.h"
 #include "base/attribute_json.h"
+#include "base/control.h"
 #include "style/colors.h"
 #include "style/numbers.h"
 
-std::optional<BadgeValue> badgeFromJSON(const ColorSchemeLookup* theme,
+std::optional<BadgeValue> badgeFromJson(const ColorSchemeLookup* theme,
                                         std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -26,12 +26,12 @@ std::optional<BadgeValue> badgeFromJSON(const ColorSchemeLookup* theme,
     value.largeSize = parseDouble(jsonField(object, "large_size"));
     value.padding = edgeInsetsFromJson(jsonField(object, "padding"));
     value.alignment = alignmentFromJson(jsonField(object, "alignment"));
-    value.offset = offsetFromJSON(jsonField(object, "offset"));
+    value.offset = offsetFromJson(jsonField(object, "offset"));
     return value;
 }
 
 std::optional<BadgeValue> parseBadge(const ColorSchemeLookup* theme, const Control& control) {
     return readAttributeJson<BadgeValue>(
         control.attrString(QStringLiteral("badge")),
-        [theme](JsonValue root) { return badgeFromJSON(theme, root); });
+        [theme](JsonValue root) { return badgeFromJson(theme, root); });
 }

@@ -29,5 +29,5 @@ struct BadgeValue {
 // Reads "badge": a text (the label) or an object. None when absent; a value of another kind
 // fails the control's build.
 std::optional<BadgeValue> parseBadge(const ColorSchemeLookup* theme, const Control& control);
-std::optional<BadgeValue> badgeFromJSON(const ColorSchemeLookup* theme,
+std::optional<BadgeValue> badgeFromJson(const ColorSchemeLookup* theme,
                                         std::optional<JsonValue> json);

@@ -23,7 +23,7 @@ std::optional<VisualDensity> parseVisualDensity(const std::optional<QString>& te
     return enumFromName<VisualDensity>(text, densityNames);
 }
 
-std::optional<ButtonStyle> buttonStyleFromJSON(const ColorSchemeLookup* theme,
+std::optional<ButtonStyle> buttonStyleFromJson(const ColorSchemeLookup* theme,
                                                std::optional<JsonValue> json,
                                                const ButtonStyleDefaults& defaults) {
     if (isJsonAbsent(json)) {
@@ -45,7 +45,7 @@ std::optional<ButtonStyle> buttonStyleFromJSON(const ColorSchemeLookup* theme,
         jsonField(object, "elevation"), [](JsonValue value) { return parseDouble(value, 0.0); },
         defaults.elevation);
     style.padding = widgetStateEdgeInsetsFromJson(jsonField(object, "padding"), defaults.padding);
-    style.side = widgetStateBorderSideFromJSON(theme, jsonField(object, "side"),
+    style.side = widgetStateBorderSideFromJson(theme, jsonField(object, "side"),
                                                outlineSideColor(theme), defaults.side);
     style.shape = widgetStateOutlinedBorderFromJson(jsonField(object, "shape"), defaults.shape);
     style.textStyle = widgetStateTextStyleFromJson(theme, jsonField(object, "text_style"));
@@ -64,5 +64,5 @@ std::optional<ButtonStyle> parseButtonStyle(const ColorSchemeLookup* theme, cons
                                             const ButtonStyleDefaults& defaults) {
     return readAttributeJson<ButtonStyle>(
         control.attrString(QStringLiteral("style")),
-        [&](JsonValue root) { return buttonStyleFromJSON(theme, root, defaults); });
+        [&](JsonValue root) { return buttonStyleFromJson(theme, root, defaults); });
 }

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <optional>
 
+#include "base/json_value.h"
 #include "style/color_scheme_lookup.h"
 #include "style/decoration.h"
 #include "style/geometry.h"
-#include "base/json_value.h"
 #include "style/mouse_cursor.h"
 #include "style/text_style.h"
 #include "style/widget_state.h"
@@ -54,7 +54,7 @@ struct ButtonStyleDefaults {
 
 std::optional<VisualDensity> parseVisualDensity(const std::optional<QString>& text);
 
-std::optional<ButtonStyle> buttonStyleFromJSON(const ColorSchemeLookup* theme,
+std::optional<ButtonStyle> buttonStyleFromJson(const ColorSchemeLookup* theme,
                                                std::optional<JsonValue> json,
                                                const ButtonStyleDefaults& defaults = {});
 // Reads "style".

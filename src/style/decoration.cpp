@@ -65,7 +65,7 @@ std::vector<double> gradientStops(std::optional<JsonValue> json) {
 
 }  // namespace
 
-std::optional<BorderSide> borderSideFromJSON(const ColorSchemeLookup* theme,
+std::optional<BorderSide> borderSideFromJson(const ColorSchemeLookup* theme,
                                              std::optional<JsonValue> json,
                                              std::optional<QColor> defaultColor) {
     if (isJsonAbsent(json)) {
@@ -79,19 +79,19 @@ std::optional<BorderSide> borderSideFromJSON(const ColorSchemeLookup* theme,
     return side;
 }
 
-std::optional<Border> borderFromJSON(const ColorSchemeLookup* theme, std::optional<JsonValue> json,
+std::optional<Border> borderFromJson(const ColorSchemeLookup* theme, std::optional<JsonValue> json,
                                      std::optional<QColor> defaultSideColor) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
     requireJsonObject(*json, "Border");
     const auto side = [&](std::string_view key) {
-        return borderSideFromJSON(theme, jsonField(*json, key), defaultSideColor);
+        return borderSideFromJson(theme, jsonField(*json, key), defaultSideColor);
     };
     return Border{side("t"), side("r"), side("b"), side("l")};
 }
 
-std::optional<OutlinedBorder> outlinedBorderFromJSON(std::optional<JsonValue> json) {
+std::optional<OutlinedBorder> outlinedBorderFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -104,12 +104,12 @@ std::optional<OutlinedBorder> outlinedBorderFromJSON(std::optional<JsonValue> js
     OutlinedBorder shape;
     shape.kind = *kind;
     if (*kind != OutlinedShapeKind::stadium && *kind != OutlinedShapeKind::circle) {
-        shape.radius = *borderRadiusFromJSON(jsonField(*json, "radius"), BorderRadius{});
+        shape.radius = *borderRadiusFromJson(jsonField(*json, "radius"), BorderRadius{});
     }
     return shape;
 }
 
-std::optional<BoxShadow> boxShadowFromJSON(const ColorSchemeLookup* theme,
+std::optional<BoxShadow> boxShadowFromJson(const ColorSchemeLookup* theme,
                                            std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<BoxShadow> boxShadowFromJSON(const ColorSchemeLookup* theme,
     requireJsonObject(*json, "Box shadow");
     BoxShadow shadow;
     shadow.color = *colorFromJson(theme, jsonField(*json, "color"), QColor(Qt::black));
-    shadow.offset = offsetFromJSON(jsonField(*json, "offset")).value_or(Offset{});
+    shadow.offset = offsetFromJson(jsonField(*json, "offset")).value_or(Offset{});
     shadow.blurRadius = numberField(*json, "blur_radius", 0);
     shadow.spreadRadius = numberField(*json, "spread_radius", 0);
     if (const auto style = textField(*json, "blur_style")) {
@@ -131,25 +131,25 @@ std::optional<BoxShadow> boxShadowFromJSON(const ColorSchemeLookup* theme,
     return shadow;
 }
 
-std::vector<BoxShadow> boxShadowsFromJSON(const ColorSchemeLookup* theme,
+std::vector<BoxShadow> boxShadowsFromJson(const ColorSchemeLookup* theme,
                                           std::optional<JsonValue> json) {
     std::vector<BoxShadow> shadows;
     if (isJsonAbsent(json)) {
         return shadows;
     }
     if (!isJsonArray(*json)) {
-        shadows.push_back(*boxShadowFromJSON(theme, json));
+        shadows.push_back(*boxShadowFromJson(theme, json));
         return shadows;
     }
     for (const JsonValue item : jsonArray(*json)) {
-        if (const auto shadow = boxShadowFromJSON(theme, item)) {
+        if (const auto shadow = boxShadowFromJson(theme, item)) {
             shadows.push_back(*shadow);
         }
     }
     return shadows;
 }
 
-std::optional<Gradient> gradientFromJSON(const ColorSchemeLookup* theme,
+std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
                                          std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -185,7 +185,7 @@ std::optional<Gradient> gradientFromJSON(const ColorSchemeLookup* theme,
     return gradient;
 }
 
-std::optional<ColorFilter> colorFilterFromJSON(std::optional<JsonValue> json,
+std::optional<ColorFilter> colorFilterFromJson(std::optional<JsonValue> json,
                                                const ColorSchemeLookup* theme) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -199,7 +199,7 @@ std::optional<ColorFilter> colorFilterFromJSON(std::optional<JsonValue> json,
     return ColorFilter{*color, *blendMode};
 }
 
-std::optional<BlurFilter> blurImageFilterFromJSON(std::optional<JsonValue> json) {
+std::optional<BlurFilter> blurImageFilterFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -238,7 +238,7 @@ std::optional<ImageSource> parseImageSource(const QString& src, const QString& s
     return ImageSource(getAssetSrc(trimmedSrc, page->pageUri, page->assetsDir));
 }
 
-std::optional<DecorationImage> decorationImageFromJSON(const ColorSchemeLookup* theme,
+std::optional<DecorationImage> decorationImageFromJson(const ColorSchemeLookup* theme,
                                                        std::optional<JsonValue> json,
                                                        const AssetLocation* page) {
     if (isJsonAbsent(json)) {
@@ -251,7 +251,7 @@ std::optional<DecorationImage> decorationImageFromJSON(const ColorSchemeLookup* 
         return std::nullopt;
     }
     DecorationImage image{*source};
-    image.colorFilter = colorFilterFromJSON(jsonField(*json, "color_filter"), theme);
+    image.colorFilter = colorFilterFromJson(jsonField(*json, "color_filter"), theme);
     image.fit = parseBoxFit(textField(*json, "fit"));
     image.alignment = *alignmentFromJson(jsonField(*json, "alignment"), Alignment{});
     image.repeat = parseImageRepeat(textField(*json, "repeat"));
@@ -264,7 +264,7 @@ std::optional<DecorationImage> decorationImageFromJSON(const ColorSchemeLookup* 
     return image;
 }
 
-std::optional<BoxDecoration> boxDecorationFromJSON(const ColorSchemeLookup* theme,
+std::optional<BoxDecoration> boxDecorationFromJson(const ColorSchemeLookup* theme,
                                                    std::optional<JsonValue> json,
                                                    const AssetLocation* page) {
     if (isJsonAbsent(json)) {
@@ -273,11 +273,11 @@ std::optional<BoxDecoration> boxDecorationFromJSON(const ColorSchemeLookup* them
     requireJsonObject(*json, "Box decoration");
     BoxDecoration decoration;
     decoration.color = colorFromJson(theme, jsonField(*json, "color"));
-    decoration.gradient = gradientFromJSON(theme, jsonField(*json, "gradient"));
-    decoration.image = decorationImageFromJSON(theme, jsonField(*json, "image"), page);
-    decoration.border = borderFromJSON(theme, jsonField(*json, "border"));
-    decoration.borderRadius = borderRadiusFromJSON(jsonField(*json, "border_radius"));
-    decoration.shadows = boxShadowsFromJSON(theme, jsonField(*json, "shadow"));
+    decoration.gradient = gradientFromJson(theme, jsonField(*json, "gradient"));
+    decoration.image = decorationImageFromJson(theme, jsonField(*json, "image"), page);
+    decoration.border = borderFromJson(theme, jsonField(*json, "border"));
+    decoration.borderRadius = borderRadiusFromJson(jsonField(*json, "border_radius"));
+    decoration.shadows = boxShadowsFromJson(theme, jsonField(*json, "shadow"));
     decoration.blendMode = parseBlendMode(textField(*json, "blend_mode"));
     decoration.shape = *parseBoxShape(textField(*json, "shape"), BoxShape::rectangle);
     if (decoration.shape == BoxShape::circle) {
@@ -313,58 +313,58 @@ std::optional<BoxDecoration> boxDecorationFromDetails(
 std::optional<BorderSide> parseBorderSide(const ColorSchemeLookup* theme,
                                           const std::optional<QString>& text) {
     return readAttributeJson<BorderSide>(
-        text, [theme](JsonValue root) { return borderSideFromJSON(theme, root); });
+        text, [theme](JsonValue root) { return borderSideFromJson(theme, root); });
 }
 
 std::optional<Border> parseBorder(const ColorSchemeLookup* theme,
                                   const std::optional<QString>& text,
                                   std::optional<QColor> defaultSideColor) {
     return readAttributeJson<Border>(
-        text, [&](JsonValue root) { return borderFromJSON(theme, root, defaultSideColor); });
+        text, [&](JsonValue root) { return borderFromJson(theme, root, defaultSideColor); });
 }
 
 std::optional<OutlinedBorder> parseOutlinedBorder(const std::optional<QString>& text) {
     return readAttributeJson<OutlinedBorder>(
-        text, [](JsonValue root) { return outlinedBorderFromJSON(root); });
+        text, [](JsonValue root) { return outlinedBorderFromJson(root); });
 }
 
 std::optional<std::vector<BoxShadow>> parseBoxShadow(
     const ColorSchemeLookup* theme, const std::optional<QString>& text,
     std::optional<std::vector<BoxShadow>> fallback) {
     return readAttributeJson<std::vector<BoxShadow>>(
-        text, [theme](JsonValue root) { return std::optional(boxShadowsFromJSON(theme, root)); },
+        text, [theme](JsonValue root) { return std::optional(boxShadowsFromJson(theme, root)); },
         fallback);
 }
 
 std::optional<Gradient> parseGradient(const ColorSchemeLookup* theme,
                                       const std::optional<QString>& text) {
     return readAttributeJson<Gradient>(
-        text, [theme](JsonValue root) { return gradientFromJSON(theme, root); });
+        text, [theme](JsonValue root) { return gradientFromJson(theme, root); });
 }
 
 std::optional<BoxDecoration> parseBoxDecoration(const ColorSchemeLookup* theme,
                                                 const std::optional<QString>& text,
                                                 const AssetLocation* page) {
     return readAttributeJson<BoxDecoration>(
-        text, [&](JsonValue root) { return boxDecorationFromJSON(theme, root, page); });
+        text, [&](JsonValue root) { return boxDecorationFromJson(theme, root, page); });
 }
 
 std::optional<DecorationImage> parseDecorationImage(const ColorSchemeLookup* theme,
                                                     const std::optional<QString>& text,
                                                     const AssetLocation* page) {
     return readAttributeJson<DecorationImage>(
-        text, [&](JsonValue root) { return decorationImageFromJSON(theme, root, page); });
+        text, [&](JsonValue root) { return decorationImageFromJson(theme, root, page); });
 }
 
 std::optional<ColorFilter> parseColorFilter(const std::optional<QString>& text,
                                             const ColorSchemeLookup* theme) {
     return readAttributeJson<ColorFilter>(
-        text, [theme](JsonValue root) { return colorFilterFromJSON(root, theme); });
+        text, [theme](JsonValue root) { return colorFilterFromJson(root, theme); });
 }
 
 std::optional<BlurFilter> parseBlur(const std::optional<QString>& text) {
     return readAttributeJson<BlurFilter>(
-        text, [](JsonValue root) { return blurImageFilterFromJSON(root); });
+        text, [](JsonValue root) { return blurImageFilterFromJson(root); });
 }
 
 std::optional<BorderSide> parseBorderSide(const ColorSchemeLookup* theme, const Control& control,

@@ -122,26 +122,26 @@ struct BoxDecoration {
 
 // JSON readers; `theme` resolves color role names and may be null. None gives none (or the
 // fallback); a value of the wrong kind fails the control's build.
-std::optional<BorderSide> borderSideFromJSON(const ColorSchemeLookup* theme,
+std::optional<BorderSide> borderSideFromJson(const ColorSchemeLookup* theme,
                                              std::optional<JsonValue> json,
                                              std::optional<QColor> defaultColor = std::nullopt);
-std::optional<Border> borderFromJSON(const ColorSchemeLookup* theme, std::optional<JsonValue> json,
+std::optional<Border> borderFromJson(const ColorSchemeLookup* theme, std::optional<JsonValue> json,
                                      std::optional<QColor> defaultSideColor = std::nullopt);
-std::optional<OutlinedBorder> outlinedBorderFromJSON(std::optional<JsonValue> json);
-std::optional<BoxShadow> boxShadowFromJSON(const ColorSchemeLookup* theme,
+std::optional<OutlinedBorder> outlinedBorderFromJson(std::optional<JsonValue> json);
+std::optional<BoxShadow> boxShadowFromJson(const ColorSchemeLookup* theme,
                                            std::optional<JsonValue> json);
 // A list of shadows or one shadow object.
-std::vector<BoxShadow> boxShadowsFromJSON(const ColorSchemeLookup* theme,
+std::vector<BoxShadow> boxShadowsFromJson(const ColorSchemeLookup* theme,
                                           std::optional<JsonValue> json);
-std::optional<Gradient> gradientFromJSON(const ColorSchemeLookup* theme,
+std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
                                          std::optional<JsonValue> json);
-std::optional<ColorFilter> colorFilterFromJSON(std::optional<JsonValue> json,
+std::optional<ColorFilter> colorFilterFromJson(std::optional<JsonValue> json,
                                                const ColorSchemeLookup* theme);
-std::optional<BlurFilter> blurImageFilterFromJSON(std::optional<JsonValue> json);
-std::optional<DecorationImage> decorationImageFromJSON(const ColorSchemeLookup* theme,
+std::optional<BlurFilter> blurImageFilterFromJson(std::optional<JsonValue> json);
+std::optional<DecorationImage> decorationImageFromJson(const ColorSchemeLookup* theme,
                                                        std::optional<JsonValue> json,
                                                        const AssetLocation* page);
-std::optional<BoxDecoration> boxDecorationFromJSON(const ColorSchemeLookup* theme,
+std::optional<BoxDecoration> boxDecorationFromJson(const ColorSchemeLookup* theme,
                                                    std::optional<JsonValue> json,
                                                    const AssetLocation* page);
 

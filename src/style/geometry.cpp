@@ -44,7 +44,7 @@ std::optional<Alignment> alignmentFromJson(std::optional<JsonValue> json,
     return Alignment{numberField(*json, "x", 0), numberField(*json, "y", 0)};
 }
 
-std::optional<Offset> offsetFromJSON(std::optional<JsonValue> json) {
+std::optional<Offset> offsetFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -73,7 +73,7 @@ std::optional<SizeValue> sizeFromJson(std::optional<JsonValue> json) {
     return SizeValue{*width, *height};
 }
 
-std::optional<BoxConstraints> boxConstraintsFromJSON(std::optional<JsonValue> json) {
+std::optional<BoxConstraints> boxConstraintsFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -87,7 +87,7 @@ std::optional<BoxConstraints> boxConstraintsFromJSON(std::optional<JsonValue> js
     return constraints;
 }
 
-std::optional<BorderRadius> borderRadiusFromJSON(std::optional<JsonValue> json,
+std::optional<BorderRadius> borderRadiusFromJson(std::optional<JsonValue> json,
                                                  std::optional<BorderRadius> fallback) {
     if (isJsonAbsent(json)) {
         return fallback;
@@ -101,7 +101,7 @@ std::optional<BorderRadius> borderRadiusFromJSON(std::optional<JsonValue> json,
                         numberField(*json, "bl", 0), numberField(*json, "br", 0)};
 }
 
-std::optional<Duration> durationFromJSON(std::optional<JsonValue> json) {
+std::optional<Duration> durationFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -132,7 +132,7 @@ std::optional<Duration> durationFromJSON(std::optional<JsonValue> json) {
 }
 
 std::optional<Duration> durationFromString(const std::optional<QString>& text) {
-    return readAttributeJson<Duration>(text, [](JsonValue root) { return durationFromJSON(root); });
+    return readAttributeJson<Duration>(text, [](JsonValue root) { return durationFromJson(root); });
 }
 
 std::optional<EdgeInsets> parseEdgeInsets(const std::optional<QString>& text,
@@ -154,7 +154,7 @@ std::optional<Alignment> parseAlignment(const std::optional<QString>& text,
 }
 
 std::optional<Offset> parseOffset(const std::optional<QString>& text) {
-    return readAttributeJson<Offset>(text, [](JsonValue root) { return offsetFromJSON(root); });
+    return readAttributeJson<Offset>(text, [](JsonValue root) { return offsetFromJson(root); });
 }
 
 std::optional<std::vector<Offset>> parseOffsetList(const std::optional<QString>& text) {
@@ -164,7 +164,7 @@ std::optional<std::vector<Offset>> parseOffsetList(const std::optional<QString>&
         }
         std::vector<Offset> offsets;
         for (const JsonValue item : jsonArray(root)) {
-            if (const auto offset = offsetFromJSON(item)) {
+            if (const auto offset = offsetFromJson(item)) {
                 offsets.push_back(*offset);
             }
         }
@@ -174,13 +174,13 @@ std::optional<std::vector<Offset>> parseOffsetList(const std::optional<QString>&
 
 std::optional<BoxConstraints> parseBoxConstraints(const std::optional<QString>& text) {
     return readAttributeJson<BoxConstraints>(
-        text, [](JsonValue root) { return boxConstraintsFromJSON(root); });
+        text, [](JsonValue root) { return boxConstraintsFromJson(root); });
 }
 
 std::optional<BorderRadius> parseBorderRadius(const std::optional<QString>& text,
                                               std::optional<BorderRadius> fallback) {
     return readAttributeJson<BorderRadius>(
-        text, [&](JsonValue root) { return borderRadiusFromJSON(root, fallback); }, fallback);
+        text, [&](JsonValue root) { return borderRadiusFromJson(root, fallback); }, fallback);
 }
 
 std::optional<double> parseRadius(const std::optional<QString>& text,

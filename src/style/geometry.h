@@ -60,12 +60,12 @@ std::optional<EdgeInsets> edgeInsetsFromJson(std::optional<JsonValue> json,
 std::optional<EdgeInsetsDirectional> edgeInsetsDirectionalFromJson(std::optional<JsonValue> json);
 std::optional<Alignment> alignmentFromJson(std::optional<JsonValue> json,
                                            std::optional<Alignment> fallback = std::nullopt);
-std::optional<Offset> offsetFromJSON(std::optional<JsonValue> json);
+std::optional<Offset> offsetFromJson(std::optional<JsonValue> json);
 std::optional<SizeValue> sizeFromJson(std::optional<JsonValue> json);
-std::optional<BoxConstraints> boxConstraintsFromJSON(std::optional<JsonValue> json);
-std::optional<BorderRadius> borderRadiusFromJSON(
+std::optional<BoxConstraints> boxConstraintsFromJson(std::optional<JsonValue> json);
+std::optional<BorderRadius> borderRadiusFromJson(
     std::optional<JsonValue> json, std::optional<BorderRadius> fallback = std::nullopt);
-std::optional<Duration> durationFromJSON(std::optional<JsonValue> json);
+std::optional<Duration> durationFromJson(std::optional<JsonValue> json);
 // The JSON text of a duration; none for none.
 std::optional<Duration> durationFromString(const std::optional<QString>& text);
 

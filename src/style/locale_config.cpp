@@ -26,7 +26,7 @@ QLocale LocaleValue::toQLocale() const {
     return QLocale(parts.join(QLatin1Char('_')));
 }
 
-LocaleValue localeFromJSON(JsonValue json) {
+LocaleValue localeFromJson(JsonValue json) {
     requireJsonObject(json, "Locale");
     LocaleValue locale;
     locale.languageCode = trimmedText(json, "language_code").value_or(QStringLiteral("und"));
@@ -35,18 +35,18 @@ LocaleValue localeFromJSON(JsonValue json) {
     return locale;
 }
 
-LocaleConfiguration localeConfigurationFromJSON(std::optional<JsonValue> json) {
+LocaleConfiguration localeConfigurationFromJson(std::optional<JsonValue> json) {
     LocaleConfiguration configuration;
     if (!isJsonAbsent(json)) {
         requireJsonObject(*json, "Locale configuration");
         const auto supported = jsonField(*json, "supported_locales");
         if (supported && isJsonArray(*supported)) {
             for (const JsonValue item : jsonArray(*supported)) {
-                configuration.supportedLocales.push_back(localeFromJSON(item));
+                configuration.supportedLocales.push_back(localeFromJson(item));
             }
         }
         if (const auto current = jsonField(*json, "current_locale")) {
-            configuration.currentLocale = localeFromJSON(*current);
+            configuration.currentLocale = localeFromJson(*current);
         }
     }
     if (configuration.supportedLocales.empty()) {
@@ -60,5 +60,5 @@ std::optional<LocaleConfiguration> parseLocaleConfiguration(const Control& contr
                                                             const QString& attributeName) {
     return readAttributeJson<LocaleConfiguration>(
         control.attrString(attributeName),
-        [](JsonValue root) { return std::optional(localeConfigurationFromJSON(root)); });
+        [](JsonValue root) { return std::optional(localeConfigurationFromJson(root)); });
 }

@@ -26,8 +26,8 @@ struct LocaleConfiguration {
 };
 
 // Texts are trimmed; an empty language is "und", an empty country or script none.
-LocaleValue localeFromJSON(JsonValue json);
-LocaleConfiguration localeConfigurationFromJSON(std::optional<JsonValue> json);
+LocaleValue localeFromJson(JsonValue json);
+LocaleConfiguration localeConfigurationFromJson(std::optional<JsonValue> json);
 // None when the attribute is absent.
 std::optional<LocaleConfiguration> parseLocaleConfiguration(const Control& control,
                                                             const QString& attributeName);

@@ -1,13 +1,13 @@
 #include "style/menu_style.h"
 
-#include "base/control.h"
 #include "base/attribute_json.h"
+#include "base/control.h"
 #include "style/colors.h"
 #include "style/numbers.h"
 #include "style/style_keys.h"
 #include "style/widget_state_values.h"
 
-std::optional<MenuStyle> menuStyleFromJSON(const ColorSchemeLookup* theme,
+std::optional<MenuStyle> menuStyleFromJson(const ColorSchemeLookup* theme,
                                            std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<MenuStyle> menuStyleFromJSON(const ColorSchemeLookup* theme,
     style.elevation = widgetStateDoubleFromJson(jsonField(object, "elevation"));
     style.padding = widgetStateEdgeInsetsFromJson(jsonField(object, "padding"));
     style.side =
-        widgetStateBorderSideFromJSON(theme, jsonField(object, "side"), outlineSideColor(theme));
+        widgetStateBorderSideFromJson(theme, jsonField(object, "side"), outlineSideColor(theme));
     style.shape = widgetStateOutlinedBorderFromJson(jsonField(object, "shape"));
     style.mouseCursor = widgetStateMouseCursorFromJson(jsonField(object, "mouse_cursor"));
     style.alignment = alignmentFromJson(jsonField(object, "alignment"));
@@ -32,6 +32,6 @@ std::optional<MenuStyle> menuStyleFromJSON(const ColorSchemeLookup* theme,
 std::optional<MenuStyle> parseMenuStyle(const ColorSchemeLookup* theme, const Control& control,
                                         const QString& attributeName) {
     return readAttributeJson<MenuStyle>(control.attrString(attributeName), [theme](JsonValue root) {
-        return menuStyleFromJSON(theme, root);
+        return menuStyleFromJson(theme, root);
     });
 }

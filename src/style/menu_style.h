@@ -3,10 +3,10 @@
 #include <QColor>
 #include <optional>
 
+#include "base/json_value.h"
 #include "style/color_scheme_lookup.h"
 #include "style/decoration.h"
 #include "style/geometry.h"
-#include "base/json_value.h"
 #include "style/mouse_cursor.h"
 #include "style/widget_state.h"
 
@@ -26,7 +26,7 @@ struct MenuStyle {
     bool operator==(const MenuStyle&) const = default;
 };
 
-std::optional<MenuStyle> menuStyleFromJSON(const ColorSchemeLookup* theme,
+std::optional<MenuStyle> menuStyleFromJson(const ColorSchemeLookup* theme,
                                            std::optional<JsonValue> json);
 std::optional<MenuStyle> parseMenuStyle(const ColorSchemeLookup* theme, const Control& control,
                                         const QString& attributeName);

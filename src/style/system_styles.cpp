@@ -2,8 +2,8 @@
 
 #include "base/control.h"
 #include "base/control_build_error.h"
-#include "style/colors.h"
 #include "base/enum_names.h"
+#include "style/colors.h"
 #include "style/numbers.h"
 
 namespace {
@@ -95,7 +95,7 @@ std::optional<FloatingActionButtonLocation> parseFloatingActionButtonLocation(
         return locationNamed(jsonToText(root), fallback);
     }
     if (isJsonObject(root) || isJsonArray(root)) {
-        if (const auto offset = offsetFromJSON(root)) {
+        if (const auto offset = offsetFromJson(root)) {
             return CustomFloatingActionButtonLocation{*offset};
         }
     }

@@ -88,7 +88,7 @@ TextEditingValue CustomFilteringTextInputFormatter::formatEditUpdate(
     return pattern_.match(newValue.text).hasMatch() ? newValue : oldValue;
 }
 
-std::optional<InputFilter> inputFilterFromJSON(std::optional<JsonValue> json) {
+std::optional<InputFilter> inputFilterFromJson(std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
@@ -114,7 +114,7 @@ std::optional<InputFilter> inputFilterFromJSON(std::optional<JsonValue> json) {
 
 std::optional<InputFilter> parseInputFilter(const Control& control, const QString& attributeName) {
     return readAttributeJson<InputFilter>(control.attrString(attributeName),
-                                          [](JsonValue root) { return inputFilterFromJSON(root); });
+                                          [](JsonValue root) { return inputFilterFromJson(root); });
 }
 
 std::vector<std::unique_ptr<TextInputFormatter>> textFieldFormatters(

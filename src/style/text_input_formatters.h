@@ -67,7 +67,7 @@ private:
 
 // None for none, or for an object without "regex_string". Anything but an object, or a pattern
 // that does not compile, fails the control's build.
-std::optional<InputFilter> inputFilterFromJSON(std::optional<JsonValue> json);
+std::optional<InputFilter> inputFilterFromJson(std::optional<JsonValue> json);
 std::optional<InputFilter> parseInputFilter(const Control& control, const QString& attributeName);
 
 // The formatters of a field, in the order they run: the filter, then the capitalization.

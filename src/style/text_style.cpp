@@ -129,7 +129,7 @@ std::optional<TextStyle> textStyleFromJson(const ColorSchemeLookup* theme,
                                                               decorationStyleNames);
     style.decorationColor = colorFromJson(theme, jsonField(object, "decoration_color"));
     style.decorationThickness = parseDouble(jsonField(object, "decoration_thickness"));
-    style.shadows = boxShadowsFromJSON(theme, jsonField(object, "shadow"));
+    style.shadows = boxShadowsFromJson(theme, jsonField(object, "shadow"));
     if (const auto foreground = jsonField(object, "foreground")) {
         requireJsonObject(*foreground, "Text style foreground");
         style.foregroundPaintJson = jsonToText(*foreground);

@@ -40,15 +40,15 @@ std::optional<TooltipValue> tooltipFromJson(const ColorSchemeLookup* theme,
     // The background always has a value, so an object tooltip always has a box.
     value.decoration = boxDecorationFromDetails(
         parseBlendMode(textField(object, "blend_mode")),
-        borderFromJSON(theme, jsonField(object, "border")),
-        borderRadiusFromJSON(
+        borderFromJson(theme, jsonField(object, "border")),
+        borderRadiusFromJson(
             jsonField(object, "border_radius"),
             BorderRadius{kDefaultRadius, kDefaultRadius, kDefaultRadius, kDefaultRadius}),
-        boxShadowsFromJSON(theme, jsonField(object, "box_shadow")),
+        boxShadowsFromJson(theme, jsonField(object, "box_shadow")),
         colorFromJson(theme, jsonField(object, "bgcolor"),
                       dark ? kDarkBackground : kLightBackground),
-        gradientFromJSON(theme, jsonField(object, "gradient")),
-        decorationImageFromJSON(theme, jsonField(object, "image"), nullptr), shape);
+        gradientFromJson(theme, jsonField(object, "gradient")),
+        decorationImageFromJson(theme, jsonField(object, "image"), nullptr), shape);
     value.height = parseDouble(jsonField(object, "height"));
     value.padding = edgeInsetsFromJson(jsonField(object, "padding"));
     value.margin = edgeInsetsFromJson(jsonField(object, "margin"));
@@ -56,9 +56,9 @@ std::optional<TooltipValue> tooltipFromJson(const ColorSchemeLookup* theme,
     value.preferBelow = parseBool(jsonField(object, "prefer_below"));
     value.textStyle = textStyleFromJson(theme, jsonField(object, "text_style"));
     value.textAlign = parseTextAlign(textField(object, "text_align"));
-    value.waitDuration = durationFromJSON(jsonField(object, "wait_duration"));
-    value.showDuration = durationFromJSON(jsonField(object, "show_duration"));
-    value.exitDuration = durationFromJSON(jsonField(object, "exit_duration"));
+    value.waitDuration = durationFromJson(jsonField(object, "wait_duration"));
+    value.showDuration = durationFromJson(jsonField(object, "show_duration"));
+    value.exitDuration = durationFromJson(jsonField(object, "exit_duration"));
     value.enableTapToDismiss =
         parseBool(jsonField(object, "enable_tap_to_dismiss"), true).value_or(true);
     value.excludeFromSemantics =

@@ -12,14 +12,14 @@ std::optional<WidgetStateProperty<EdgeInsets>> widgetStateEdgeInsetsFromJson(
 std::optional<WidgetStateProperty<OutlinedBorder>> widgetStateOutlinedBorderFromJson(
     std::optional<JsonValue> json, std::optional<OutlinedBorder> fallback) {
     return parseWidgetStateProperty<OutlinedBorder>(
-        json, [](JsonValue value) { return outlinedBorderFromJSON(value); }, fallback);
+        json, [](JsonValue value) { return outlinedBorderFromJson(value); }, fallback);
 }
 
-std::optional<WidgetStateProperty<BorderSide>> widgetStateBorderSideFromJSON(
+std::optional<WidgetStateProperty<BorderSide>> widgetStateBorderSideFromJson(
     const ColorSchemeLookup* theme, std::optional<JsonValue> json,
     std::optional<QColor> defaultColor, std::optional<BorderSide> fallback) {
     const auto readSide = [&](JsonValue value) {
-        return borderSideFromJSON(theme, value, defaultColor);
+        return borderSideFromJson(theme, value, defaultColor);
     };
     if (!isJsonAbsent(json) && (jsonField(*json, "w") || jsonField(*json, "c"))) {
         WidgetStateProperty<BorderSide> everyState;
@@ -48,5 +48,5 @@ std::optional<WidgetStateProperty<BorderSide>> parseWidgetStateBorderSide(
     const ColorSchemeLookup* theme, const Control& control, const QString& attributeName) {
     return readAttributeJson<WidgetStateProperty<BorderSide>>(
         control.attrString(attributeName),
-        [theme](JsonValue root) { return widgetStateBorderSideFromJSON(theme, root); });
+        [theme](JsonValue root) { return widgetStateBorderSideFromJson(theme, root); });
 }

@@ -21,7 +21,7 @@ std::optional<WidgetStateProperty<OutlinedBorder>> widgetStateOutlinedBorderFrom
 // An object with a "w" or "c" key is one side for every state; otherwise a state map whose
 // unmatched states, without "default", have no border (unless a fallback is given). Sides
 // without "c" take `defaultColor` (black when none).
-std::optional<WidgetStateProperty<BorderSide>> widgetStateBorderSideFromJSON(
+std::optional<WidgetStateProperty<BorderSide>> widgetStateBorderSideFromJson(
     const ColorSchemeLookup* theme, std::optional<JsonValue> json,
     std::optional<QColor> defaultColor = std::nullopt,
     std::optional<BorderSide> fallback = std::nullopt);

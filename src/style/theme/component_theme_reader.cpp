@@ -50,7 +50,7 @@ std::optional<ThemeValue> readValue(ThemeValueKind kind, JsonValue json, const T
         case K::stateTextStyle:
             return some(widgetStateTextStyleFromJson(lookup, json));
         case K::shape:
-            return some(outlinedBorderFromJSON(json));
+            return some(outlinedBorderFromJson(json));
         case K::stateShape:
             return some(widgetStateOutlinedBorderFromJson(json));
         case K::insets:
@@ -58,22 +58,22 @@ std::optional<ThemeValue> readValue(ThemeValueKind kind, JsonValue json, const T
         case K::stateInsets:
             return some(widgetStateEdgeInsetsFromJson(json));
         case K::constraints:
-            return some(boxConstraintsFromJSON(json));
+            return some(boxConstraintsFromJson(json));
         case K::borderSide:
-            return some(borderSideFromJSON(lookup, json, QColor(Qt::black)));
+            return some(borderSideFromJson(lookup, json, QColor(Qt::black)));
         case K::stateBorderSide:
-            return some(widgetStateBorderSideFromJSON(lookup, json, QColor(Qt::black)));
+            return some(widgetStateBorderSideFromJson(lookup, json, QColor(Qt::black)));
         case K::alignment:
             return some(alignmentFromJson(json));
         case K::offset:
-            return some(offsetFromJSON(json));
+            return some(offsetFromJson(json));
         case K::size:
             return some(sizeFromJson(json));
         case K::stateSize:
             return some(parseWidgetStateProperty<SizeValue>(
                 json, [](JsonValue value) { return sizeFromJson(value); }));
         case K::duration:
-            return some(durationFromJSON(json));
+            return some(durationFromJson(json));
         case K::number:
             return some(parseDouble(json));
         case K::stateNumber:
@@ -94,15 +94,15 @@ std::optional<ThemeValue> readValue(ThemeValueKind kind, JsonValue json, const T
         case K::density:
             return some(parseVisualDensity(text()));
         case K::shadows:
-            return ThemeValue(boxShadowsFromJSON(lookup, json));
+            return ThemeValue(boxShadowsFromJson(lookup, json));
         case K::decoration:
-            return some(boxDecorationFromJSON(lookup, json, nullptr));
+            return some(boxDecorationFromJson(lookup, json, nullptr));
         case K::buttonStyle:
-            return some(buttonStyleFromJSON(lookup, json));
+            return some(buttonStyleFromJson(lookup, json));
         case K::menuStyle:
-            return some(menuStyleFromJSON(lookup, json));
+            return some(menuStyleFromJson(lookup, json));
         case K::borderRadius:
-            return some(borderRadiusFromJSON(json));
+            return some(borderRadiusFromJson(json));
         case K::clip:
             return some(parseClip(text()));
         case K::strokeCap:
@@ -157,11 +157,11 @@ void applyTabIndicator(ComponentTheme& tabs, JsonValue json, const ThemeData& th
     UnderlineTabIndicator indicator;
     indicator.borderRadius = BorderRadius{2, 2, 0, 0};
     indicator.borderSide = BorderSide{lineColor, 2.0};
-    if (const auto radius = borderRadiusFromJSON(jsonField(json, "indicator_border_radius"))) {
+    if (const auto radius = borderRadiusFromJson(jsonField(json, "indicator_border_radius"))) {
         indicator.borderRadius = *radius;
     }
     if (const auto side =
-            borderSideFromJSON(&theme, jsonField(json, "indicator_border_side"), lineColor)) {
+            borderSideFromJson(&theme, jsonField(json, "indicator_border_side"), lineColor)) {
         indicator.borderSide = *side;
     }
     if (const auto insets = edgeInsetsFromJson(jsonField(json, "indicator_padding"))) {

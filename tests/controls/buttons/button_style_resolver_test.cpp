@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/buttons/button_defaults.h"
 #include "base/json_value.h"
+#include "controls/buttons/button_defaults.h"
 #include "style/theme/theme_scope.h"
 
 namespace {
@@ -14,7 +14,7 @@ ButtonStyleResolver resolverFor(ButtonKind kind, const char* styleJson) {
     std::optional<ButtonStyle> style;
     if (styleJson != nullptr) {
         const auto document = decodeJsonText(QString::fromUtf8(styleJson));
-        style = buttonStyleFromJSON(&theme, document->root, buttonStyleDefaults(kind, palette));
+        style = buttonStyleFromJson(&theme, document->root, buttonStyleDefaults(kind, palette));
     }
     return ButtonStyleResolver(kind, palette, style);
 }
