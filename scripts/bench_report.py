@@ -108,6 +108,53 @@ def in_ns(measure):
     return number * NS_PER_UNIT.get(unit, 1)
 
 
+# Scene-graph batches per control kind (bench/batch_counts.cpp), with the goal for a row of the
+# comparison with stock Material: rows must merge into shared batches.
+BATCH_ROW_KIND = "material row"
+BATCH_ROW_GOAL = 0.1
+
+
+def batch_counts(build_dir):
+    """The per-kind counts, or an error text."""
+    print("running bench_batch_counts …", file=sys.stderr, flush=True)
+    benchmarks, error = run_binary(build_dir, "batch_counts")
+    if error:
+        return None, error
+    kinds = []
+    for entry in benchmarks:
+        if not entry["name"].startswith("BM_Batches/"):
+            continue
+        if entry.get("error_occurred"):
+            return None, f"{entry['name']}: {entry.get('error_message', 'error')}"
+        kinds.append((entry["name"][len("BM_Batches/"):], entry))
+    return kinds, None
+
+
+def batch_lines(kinds, error):
+    lines = ["", "## Scene-graph batches per control kind", ""]
+    if error:
+        return lines + [f"- not measured: {error}"]
+    lines += [
+        "Each kind mounted as a column of copies, first frame, counted by Qt Quick's renderer "
+        "(`QSG_RENDERER_DEBUG=build`). Every batch is a draw call.",
+        "",
+        "| Kind | Copies | Opaque nodes | Opaque batches | Translucent nodes | "
+        "Translucent batches | Batches per copy |",
+        "|---|---|---|---|---|---|---|",
+    ]
+    for name, entry in kinds:
+        lines.append(f"| {name} | {entry['copies']:.0f} | {entry['opaque_nodes']:.0f} | "
+                     f"{entry['opaque_batches']:.0f} | {entry['alpha_nodes']:.0f} | "
+                     f"{entry['alpha_batches']:.0f} | {entry['batches_per_copy']:.2f} |")
+    for name, entry in kinds:
+        if name == BATCH_ROW_KIND:
+            per_row = entry["batches_per_copy"]
+            result = "met" if per_row <= BATCH_ROW_GOAL else "**missed**"
+            lines += ["", f"Batches per row of the stock Material comparison: {per_row:.2f}, "
+                      f"goal ≤ {BATCH_ROW_GOAL}: {result}."]
+    return lines
+
+
 def main(root, build_dir):
     results = {}
     rows = []
@@ -135,7 +182,7 @@ def main(root, build_dir):
         if not met:
             missed.append(comparison.title)
         rows.append((comparison, ours, reference, ratio, "met" if met else "**missed**"))
-    write_report(root, rows, missed)
+    write_report(root, rows, missed, batch_lines(*batch_counts(build_dir)))
 
 
 def miss_factor(rows, title):
@@ -153,7 +200,7 @@ def fmt(measure):
     return f"{number:,.3g} {unit}" if number < 100 else f"{number:,.0f} {unit}"
 
 
-def write_report(root, rows, missed):
+def write_report(root, rows, missed, extra_lines):
     load = os.getloadavg()
     lines = [
         "# Performance report",
@@ -180,6 +227,7 @@ def write_report(root, rows, missed):
     reasons = {c.title: c.why_missed for c, *_ in rows}
     lines += [f"- {title}: by {miss_factor(rows, title)}. {reasons.get(title) or ''}".rstrip()
               for title in missed] or ["- none"]
+    lines += extra_lines
     path = os.path.join(root, "bench", "REPORT.md")
     with open(path, "w", encoding="utf-8") as report:
         report.write("\n".join(lines) + "\n")
