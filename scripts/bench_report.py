@@ -126,7 +126,8 @@ def batch_counts(build_dir):
             continue
         if entry.get("error_occurred"):
             return None, f"{entry['name']}: {entry.get('error_message', 'error')}"
-        kinds.append((entry["name"][len("BM_Batches/"):], entry))
+        # "BM_Batches/text field/iterations:1" names the kind "text field".
+        kinds.append((entry["name"][len("BM_Batches/"):].split("/iterations:")[0], entry))
     return kinds, None
 
 
