@@ -2,6 +2,9 @@
 
 #include <simdjson.h>
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include "support/pinned_npm_package.h"
 
 namespace {
@@ -9,19 +12,18 @@ namespace {
 const QString kSources = QStringLiteral(VANU_SOURCE_DIR "/tests/controls/material_tokens");
 const QString kInstallDir = QStringLiteral(VANU_BUILD_DIR "/material-tokens");
 // The token version the component defaults follow.
-const QString kTokenFiles =
-    QStringLiteral("node_modules/@material/web/tokens/versions/v0_192");
+const QString kTokenFiles = QStringLiteral("node_modules/@material/web/tokens/versions/v0_192");
 const QString kTable = kInstallDir + QStringLiteral("/component-tokens.json");
 
-QString parseTable(TokenTable& table) {
+QString parseTable(TokenTable& table, const QString& path) {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    if (parser.load(kTable.toStdString()).get(root) != simdjson::SUCCESS) {
-        return "cannot read " + kTable;
+    if (parser.load(path.toStdString()).get(root) != simdjson::SUCCESS) {
+        return "cannot read " + path;
     }
     simdjson::dom::object components;
     if (root.get_object().get(components) != simdjson::SUCCESS) {
-        return kTable + " is not an object";
+        return path + " is not an object";
     }
     for (auto [component, tokens] : components) {
         ComponentTokens& values = table[std::string(component)];
@@ -44,7 +46,7 @@ QString parseTable(TokenTable& table) {
             }
         }
     }
-    return table.empty() ? "no components in " + kTable : QString();
+    return table.empty() ? "no components in " + path : QString();
 }
 
 }  // namespace
@@ -55,11 +57,18 @@ QString loadMaterialTokenTable(TokenTable& table) {
     if (!installed.isEmpty()) {
         return installed;
     }
+    // Test processes run side by side: each writes and reads a table of its own, so that none
+    // reads a table another is still writing.
+    const QString path =
+        kTable + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
     const ProgramRun generator =
         runProgram(QStringLiteral(VANU_SYSTEM_PYTHON),
-                   {kSources + "/generate_token_table.py", kInstallDir + "/" + kTokenFiles, kTable});
+                   {kSources + "/generate_token_table.py", kInstallDir + "/" + kTokenFiles, path});
     if (!generator.ok) {
+        QFile::remove(path);
         return "the token table generator failed: " + generator.output;
     }
-    return parseTable(table);
+    const QString error = parseTable(table, path);
+    QFile::remove(path);
+    return error;
 }
