@@ -1,10 +1,13 @@
 #include "controls/display/linear_progress_item.h"
 
 #include <QEasingCurve>
-#include <QPainter>
-#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 #include <algorithm>
 #include <vector>
+
+#include "painting/rounded_rect_geometry.h"
 
 namespace {
 
@@ -40,28 +43,29 @@ std::vector<Span> indeterminateLines(double phase) {
     };
 }
 
-void fillSpan(QPainter& painter, const Span& span, double height, const BorderRadius& radius,
-              const QColor& color, bool rtl, double width) {
+// One filled shape of the bar.
+struct Shape {
+    QRectF rect;
+    double radius = 0;
+    QColor color;
+};
+
+void addSpan(std::vector<Shape>& shapes, const Span& span, double height,
+             const BorderRadius& radius, const QColor& color, bool rtl, double width) {
     if (span.end - span.start <= 0) {
         return;
     }
     const double left = rtl ? width - span.end : span.start;
     const QRectF rect(left, 0, span.end - span.start, height);
-    QPainterPath path;
-    if (radius == BorderRadius{}) {
-        path.addRect(rect);
-    } else {
-        // All corners alike in practice; the top-left one stands for them.
-        path.addRoundedRect(rect, std::min(radius.topLeft, rect.width() / 2),
-                            std::min(radius.topLeft, height / 2));
-    }
-    painter.fillPath(path, color);
+    // All corners alike in practice; the top-left one stands for them.
+    const double corner = std::min({radius.topLeft, rect.width() / 2, height / 2});
+    shapes.push_back({rect, corner, color});
 }
 
 }  // namespace
 
 LinearProgressItem::LinearProgressItem() {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
 void LinearProgressItem::setSettings(const LinearProgressSettings& settings) {
@@ -95,51 +99,83 @@ void LinearProgressItem::applyGeometry() {
 }
 
 void LinearProgressItem::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickPaintedItem::itemChange(change, data);
+    QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
         animation_.update(*this, !settings_.value);
     }
 }
 
-void LinearProgressItem::paint(QPainter* painter) {
+void LinearProgressItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+QSGNode* LinearProgressItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const double w = width();
     const double h = height();
-    if (w <= 0 || h <= 0) {
-        return;
-    }
-    painter->setRenderHint(QPainter::Antialiasing);
-    const bool rtl = settings_.textDirection == TextDirection::RightToLeft;
-    std::vector<Span> lines;
-    if (settings_.value) {
-        lines.push_back({0, std::clamp(*settings_.value, 0.0, 1.0) * w});
-    } else {
-        for (Span line : indeterminateLines(animation_.phase())) {
-            lines.push_back({line.start * w, line.end * w});
-        }
-    }
-    // Without a gap the track runs whole under the lines; with one it fills what the lines
-    // and their gaps leave.
-    double trackStart = 0;
-    std::sort(lines.begin(), lines.end(),
-              [](const Span& a, const Span& b) { return a.start < b.start; });
-    if (settings_.trackGap > 0) {
-        for (const Span& line : lines) {
-            if (line.end > line.start) {
-                fillSpan(*painter, {trackStart, line.start - settings_.trackGap}, h,
-                         settings_.borderRadius, settings_.trackColor, rtl, w);
-                trackStart = std::max(trackStart, line.end + settings_.trackGap);
+    std::vector<Shape> shapes;
+    if (w > 0 && h > 0) {
+        const bool rtl = settings_.textDirection == TextDirection::RightToLeft;
+        std::vector<Span> lines;
+        if (settings_.value) {
+            lines.push_back({0, std::clamp(*settings_.value, 0.0, 1.0) * w});
+        } else {
+            for (Span line : indeterminateLines(animation_.phase())) {
+                lines.push_back({line.start * w, line.end * w});
             }
         }
+        // Without a gap the track runs whole under the lines; with one it fills what the lines
+        // and their gaps leave.
+        double trackStart = 0;
+        std::sort(lines.begin(), lines.end(),
+                  [](const Span& a, const Span& b) { return a.start < b.start; });
+        if (settings_.trackGap > 0) {
+            for (const Span& line : lines) {
+                if (line.end > line.start) {
+                    addSpan(shapes, {trackStart, line.start - settings_.trackGap}, h,
+                            settings_.borderRadius, settings_.trackColor, rtl, w);
+                    trackStart = std::max(trackStart, line.end + settings_.trackGap);
+                }
+            }
+        }
+        addSpan(shapes, {trackStart, w}, h, settings_.borderRadius, settings_.trackColor, rtl, w);
+        for (const Span& line : lines) {
+            addSpan(shapes, line, h, settings_.borderRadius, settings_.color, rtl, w);
+        }
+        if (settings_.value && settings_.stopIndicatorRadius > 0 && trackStart < w) {
+            const double radius = std::min(settings_.stopIndicatorRadius, h / 2);
+            const double centre = rtl ? h / 2 : w - h / 2;
+            shapes.push_back({QRectF(centre - radius, h / 2 - radius, 2 * radius, 2 * radius),
+                              radius, settings_.stopIndicatorColor});
+        }
     }
-    fillSpan(*painter, {trackStart, w}, h, settings_.borderRadius, settings_.trackColor, rtl, w);
-    for (const Span& line : lines) {
-        fillSpan(*painter, line, h, settings_.borderRadius, settings_.color, rtl, w);
+    QSGNode* root = oldNode != nullptr ? oldNode : new QSGNode;
+    // One geometry node per shape, kept across frames: an animating bar rewrites vertices only.
+    while (root->childCount() > int(shapes.size())) {
+        QSGNode* last = root->lastChild();
+        root->removeChildNode(last);
+        delete last;
     }
-    if (settings_.value && settings_.stopIndicatorRadius > 0 && trackStart < w) {
-        const double radius = std::min(settings_.stopIndicatorRadius, h / 2);
-        const double centre = rtl ? h / 2 : w - h / 2;
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(settings_.stopIndicatorColor);
-        painter->drawEllipse(QPointF(centre, h / 2), radius, radius);
+    while (root->childCount() < int(shapes.size())) {
+        auto* node = new QSGGeometryNode;
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
+        root->appendChildNode(node);
     }
+    const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    QSGNode* child = root->firstChild();
+    for (const Shape& shape : shapes) {
+        auto* node = static_cast<QSGGeometryNode*>(child);
+        const BorderRadius radii{shape.radius, shape.radius, shape.radius, shape.radius};
+        const SolidBoxMesh mesh{{shape.rect, radii}, shape.color, std::nullopt, 1.0 / ratio, ratio};
+        QSGGeometry* geometry = buildSolidBoxGeometry(mesh, node->geometry());
+        if (geometry != node->geometry()) {
+            node->setGeometry(geometry);
+        }
+        node->markDirty(QSGNode::DirtyGeometry);
+        child = child->nextSibling();
+    }
+    return root;
 }

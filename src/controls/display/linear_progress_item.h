@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <optional>
 
+#include "animation/looping_animation.h"
 #include "layout/layout_box.h"
 #include "layout/layout_types.h"
 #include "style/geometry.h"
-#include "animation/looping_animation.h"
 
 struct LinearProgressSettings {
     // None: the indeterminate animation.
@@ -25,9 +25,10 @@ struct LinearProgressSettings {
     bool operator==(const LinearProgressSettings&) const = default;
 };
 
-// The Material linear progress indicator: the full available width, "minHeight" tall. Rare on a
-// page, so it paints with QPainter.
-class LinearProgressItem final : public QQuickPaintedItem, public LayoutBox {
+// The Material linear progress indicator: the full available width, "minHeight" tall. The
+// track, the indicator lines and the stop dot are anti-aliased meshes of coloured triangles
+// (one shared kind of material), so a page of bars draws in one batch.
+class LinearProgressItem final : public QQuickItem, public LayoutBox {
 public:
     // One cycle of the indeterminate animation (ms).
     static constexpr int kIndeterminateCycleMs = 1800;
@@ -35,7 +36,6 @@ public:
     LinearProgressItem();
     void setSettings(const LinearProgressSettings& settings);
     bool isAnimating() const { return animation_.isRunning(); }
-    void paint(QPainter* painter) override;
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
@@ -43,6 +43,8 @@ protected:
     double computeMaxIntrinsicHeight(double width) const override;
     void applyGeometry() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     LinearProgressSettings settings_;
