@@ -53,7 +53,11 @@ COMPARISONS = [
                "drawn since the batch began, already batched nodes included: every button label "
                "lies on its button's picture, and the outlines of neighbouring rows touch through "
                "their anti-aliased edge, so only the row texts merge across rows. Drawing a "
-               "button's label and picture as one node would be the next step."),
+               "button's label and picture as one node would be the next step. Per kind (the batch "
+               "table below): texts, containers, icons, dividers and progress bars merge into one "
+               "batch for 200 copies; an outlined button, a chip or a text field costs a batch per "
+               "copy (its label overlaps its outline), and an elevated button two (its picture is "
+               "a texture of its own)."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
