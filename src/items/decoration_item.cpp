@@ -7,9 +7,9 @@
 #include <QSGVertexColorMaterial>
 #include <cmath>
 
+#include "items/decoration_image_source.h"
 #include "painting/blend_modes.h"
 #include "painting/border_painter.h"
-#include "items/decoration_image_source.h"
 #include "painting/decoration_shape.h"
 #include "painting/paint_box_decoration.h"
 #include "painting/rounded_rect_geometry.h"
@@ -104,6 +104,9 @@ DecorationItem::NodeKind DecorationItem::wantedKind() const {
     if (!filled && !bordered) {
         return NodeKind::none;
     }
+    if (!filled) {
+        return NodeKind::ring;
+    }
     return (bordered || hasRadius(d)) ? NodeKind::mesh : NodeKind::rectangle;
 }
 
@@ -183,6 +186,29 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
                     node->setGeometry(geometry);
                 }
                 node->markDirty(QSGNode::DirtyGeometry);
+            }
+            return node;
+        }
+        case NodeKind::ring: {
+            // Pieces of one shared kind of material that leave the box's inside free, so the
+            // rings and the contents of many boxes each merge into batches.
+            QSGNode* node = oldNode != nullptr ? oldNode : new QSGNode;
+            if (rebuild) {
+                while (QSGNode* piece = node->firstChild()) {
+                    node->removeChildNode(piece);
+                    delete piece;
+                }
+                const double ratio = devicePixelRatio();
+                const SolidBoxMesh mesh{
+                    decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
+                    QColor(Qt::transparent), uniformSide(*decoration_), 1.0 / ratio, ratio};
+                for (QSGGeometry* geometry : buildRingPieces(mesh)) {
+                    auto* piece = new QSGGeometryNode;
+                    piece->setMaterial(new QSGVertexColorMaterial);
+                    piece->setGeometry(geometry);
+                    piece->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
+                    node->appendChildNode(piece);
+                }
             }
             return node;
         }

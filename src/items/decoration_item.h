@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <memory>
 #include <QQuickItem>
+#include <memory>
 #include <optional>
 
 #include "style/decoration.h"
@@ -51,7 +51,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    enum class NodeKind { none, rectangle, mesh, texture };
+    enum class NodeKind { none, rectangle, mesh, ring, texture };
     NodeKind wantedKind() const;
     void contentChanged();
     double devicePixelRatio() const;

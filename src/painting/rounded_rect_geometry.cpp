@@ -1,7 +1,9 @@
 #include "painting/rounded_rect_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -150,4 +152,40 @@ QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geomet
     geometry->markVertexDataDirty();
     geometry->markIndexDataDirty();
     return geometry;
+}
+
+std::vector<QSGGeometry*> buildRingPieces(const SolidBoxMesh& mesh) {
+    std::unique_ptr<QSGGeometry> whole(buildSolidBoxGeometry(mesh));
+    const BorderRadius& radii = mesh.outline.radii;
+    const QRectF& rect = mesh.outline.rect;
+    const double reach = (mesh.border ? mesh.border->width : 0) + mesh.feather;
+    const double leftEnd = rect.left() + std::max({radii.topLeft, radii.bottomLeft, 0.0}) + reach;
+    const double rightEnd =
+        rect.right() - std::max({radii.topRight, radii.bottomRight, 0.0}) - reach;
+    const double middle = rect.center().y();
+    // Left end, right end, top run, bottom run: a triangle goes where its centre lies.
+    std::array<std::vector<QSGGeometry::ColoredPoint2D>, 4> pieces;
+    const QSGGeometry::ColoredPoint2D* vertices = whole->vertexDataAsColoredPoint2D();
+    const quint16* indices = whole->indexDataAsUShort();
+    for (int i = 0; i + 2 < whole->indexCount(); i += 3) {
+        const QSGGeometry::ColoredPoint2D& a = vertices[indices[i]];
+        const QSGGeometry::ColoredPoint2D& b = vertices[indices[i + 1]];
+        const QSGGeometry::ColoredPoint2D& c = vertices[indices[i + 2]];
+        const double x = (a.x + b.x + c.x) / 3;
+        const double y = (a.y + b.y + c.y) / 3;
+        const size_t piece = x < leftEnd ? 0 : x > rightEnd ? 1 : y < middle ? 2 : 3;
+        pieces[piece].insert(pieces[piece].end(), {a, b, c});
+    }
+    std::vector<QSGGeometry*> geometries;
+    for (const auto& points : pieces) {
+        if (points.empty()) {
+            continue;
+        }
+        auto* geometry =
+            new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), int(points.size()));
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        std::copy(points.begin(), points.end(), geometry->vertexDataAsColoredPoint2D());
+        geometries.push_back(geometry);
+    }
+    return geometries;
 }

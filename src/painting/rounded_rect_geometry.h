@@ -28,3 +28,11 @@ struct SolidBoxMesh {
 
 // A new geometry for `mesh`, or `geometry` itself resized and rewritten.
 QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geometry = nullptr);
+
+// The ring of an unfilled box with a border, cut into pieces: the left and right ends (as wide
+// as their corners) and the straight runs along the top and the bottom. Content inside the ring
+// (a button's label, a field's text) overlaps none of the pieces' bounds, so Qt's renderer can
+// merge the content of many boxes into one batch and their rings into another; one mesh per
+// ring would sit under each box's content and keep every box in batches of its own.
+// The pieces hold the triangles of buildSolidBoxGeometry's mesh, so they draw the same pixels.
+std::vector<QSGGeometry*> buildRingPieces(const SolidBoxMesh& mesh);
