@@ -54,10 +54,10 @@ COMPARISONS = [
                "lies on its button's picture, and the outlines of neighbouring rows touch through "
                "their anti-aliased edge, so only the row texts merge across rows. Drawing a "
                "button's label and picture as one node would be the next step. Per kind (the batch "
-               "table below): texts, containers, icons, dividers and progress bars merge into one "
-               "batch for 200 copies; an outlined button, a chip or a text field costs a batch per "
-               "copy (its label overlaps its outline), and an elevated button two (its picture is "
-               "a texture of its own)."),
+               "table below): texts, containers, icons, dividers, progress bars, outlined buttons, "
+               "chips and text fields now merge into one or two batches for 200 copies; an "
+               "elevated button still costs two per copy (its picture, shadow included, is a "
+               "texture of its own under its label), which keeps the rows at three batches each."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
