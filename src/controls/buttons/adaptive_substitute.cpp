@@ -1,7 +1,6 @@
 #include "controls/buttons/adaptive_substitute.h"
 
 #include "controls/core/control_factory.h"
-#include "controls/core/control_registry.h"
 #include "state/view_models.h"
 
 std::optional<QString> adaptiveSubstituteType(const ControlBuild& build, bool mayBeDialogAction) {
@@ -29,17 +28,17 @@ std::optional<ItemNode> AdaptiveSubstitute::build(const ControlBuild& build,
                                                   bool mayBeDialogAction) {
     const std::optional<QString> type = adaptiveSubstituteType(build, mayBeDialogAction);
     if (!type) {
-        widget_.reset();
+        substitute_ = {};
         type_.clear();
         return std::nullopt;
     }
-    if (!widget_ || type_ != *type) {
-        widget_ = createWidget(*type);
+    if (!substitute_.widget || type_ != *type) {
+        substitute_ = dispatchWidget(*type);
         type_ = *type;
     }
     // Built in the button's place, the substitute logs its build as its own kind.
-    if (const ControlType* entry = controlRegistry().find(*type); entry && entry->logName) {
-        logBuild(entry->logName, build.id());
+    if (substitute_.logName != nullptr) {
+        logBuild(substitute_.logName, build.id());
     }
-    return widget_->build(build);
+    return substitute_.widget->build(build);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "controls/core/control_factory.h"
 #include "controls/core/control_widget.h"
 
 // The iOS-style control an adaptive Material button is built as when the page's platform is iOS
@@ -20,7 +21,7 @@ public:
 
 private:
     QString type_;
-    std::unique_ptr<ControlWidget> widget_;
+    DispatchedWidget substitute_;
 };
 
 // The type an adaptive button stands in for on this platform, or none.

@@ -3,11 +3,11 @@
 #include "controls/core/control_registry.h"
 #include "controls/core/error_control.h"
 
-std::unique_ptr<ControlWidget> createWidget(const QString& type) {
+DispatchedWidget dispatchWidget(const QString& type) {
     if (const ControlType* entry = controlRegistry().find(type); entry && entry->make) {
-        return entry->make();
+        return {entry->make(), entry->logName};
     }
-    return std::make_unique<ErrorControl>(QStringLiteral("Unknown control: ") + type.toLower());
+    return {std::make_unique<ErrorControl>(QStringLiteral("Unknown control: ") + type.toLower())};
 }
 
 bool isDispatchedType(const QString& type) {

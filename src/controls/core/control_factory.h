@@ -12,9 +12,14 @@ class ControlWidget;
 // every family.
 const ControlRegistry& controlRegistry();
 
-// The built-in dispatch: the widget of a control type (matched in lower case). A type the shell
-// does not build gives an `ErrorControl` "Unknown control: <type>".
-std::unique_ptr<ControlWidget> createWidget(const QString& type);
+// What the built-in dispatch makes for a control type (matched in lower case): the widget, and
+// the kind its builds name in the debug log. A type the shell does not build gives an
+// `ErrorControl` "Unknown control: <type>", which logs no builds.
+struct DispatchedWidget {
+    std::unique_ptr<ControlWidget> widget;
+    const char* logName = nullptr;
+};
+DispatchedWidget dispatchWidget(const QString& type);
 
 // Whether the built-in dispatch knows the type (some types are built by their parents only).
 bool isDispatchedType(const QString& type);

@@ -4,7 +4,6 @@
 
 #include "base/control_build_error.h"
 #include "controls/core/control_factory.h"
-#include "controls/core/control_registry.h"
 #include "controls/core/control_widget.h"
 #include "controls/core/error_control.h"
 #include "items/empty_item.h"
@@ -143,12 +142,9 @@ std::unique_ptr<ControlWidget> ControlSlot::makeWidget(const QString& key) {
             }
         }
     }
-    const ControlType* type = controlRegistry().find(view_->control.type());
-    if (type != nullptr && type->make != nullptr) {
-        logName_ = type->logName;
-        return type->make();
-    }
-    return createWidget(view_->control.type());
+    DispatchedWidget made = dispatchWidget(view_->control.type());
+    logName_ = made.logName;
+    return std::move(made.widget);
 }
 
 void ControlSlot::buildWidget() {
