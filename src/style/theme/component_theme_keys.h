@@ -565,54 +565,59 @@ inline constexpr ThemeKeySpec kTooltip[] = {
     {"exit_duration", K::duration},  {"decoration", K::decoration},
 };
 
-// In the order of ComponentThemeKind.
-inline constexpr std::span<const ThemeKeySpec> kKeysByKind[kComponentThemeCount] = {
-    kAppBar,
-    kBadge,
-    kBanner,
-    kBottomAppBar,
-    kBottomSheet,
-    kButton,
-    kCard,
-    kCheckbox,
-    kChip,
-    kDataTable,
-    kDatePicker,
-    kDialog,
-    kDivider,
-    kDropdownMenu,
-    kButtonFamily,
-    kButtonFamily,
-    kButtonFamily,
-    kButtonFamily,
-    kIconButton,
-    kExpansionTile,
-    kFloatingActionButton,
-    kIcon,
-    kListTile,
-    kNavigationBar,
-    kNavigationDrawer,
-    kNavigationRail,
-    kPopupMenu,
-    kProgressIndicator,
-    kRadio,
-    kScrollbar,
-    kSearchBar,
-    kSearchView,
-    kSegmentedButton,
-    kSlider,
-    kSnackBar,
-    kSwitch,
-    kTabs,
-    kTimePicker,
-    kTooltip,
+// One entry a kind, in the order of ComponentThemeKind: the kind's key in the theme JSON and
+// the keys its theme reads.
+struct KindTable {
+    std::string_view themeKey;
+    std::span<const ThemeKeySpec> keys;
+};
+inline constexpr KindTable kKinds[kComponentThemeCount] = {
+    {"appbar_theme", kAppBar},
+    {"badge_theme", kBadge},
+    {"banner_theme", kBanner},
+    {"bottom_app_bar_theme", kBottomAppBar},
+    {"bottom_sheet_theme", kBottomSheet},
+    {"button_theme", kButton},
+    {"card_theme", kCard},
+    {"checkbox_theme", kCheckbox},
+    {"chip_theme", kChip},
+    {"data_table_theme", kDataTable},
+    {"date_picker_theme", kDatePicker},
+    {"dialog_theme", kDialog},
+    {"divider_theme", kDivider},
+    {"dropdown_menu_theme", kDropdownMenu},
+    {"elevated_button_theme", kButtonFamily},
+    {"outlined_button_theme", kButtonFamily},
+    {"text_button_theme", kButtonFamily},
+    {"filled_button_theme", kButtonFamily},
+    {"icon_button_theme", kIconButton},
+    {"expansion_tile_theme", kExpansionTile},
+    {"floating_action_button_theme", kFloatingActionButton},
+    {"icon_theme", kIcon},
+    {"list_tile_theme", kListTile},
+    {"navigation_bar_theme", kNavigationBar},
+    {"navigation_drawer_theme", kNavigationDrawer},
+    {"navigation_rail_theme", kNavigationRail},
+    {"popup_menu_theme", kPopupMenu},
+    {"progress_indicator_theme", kProgressIndicator},
+    {"radio_theme", kRadio},
+    {"scrollbar_theme", kScrollbar},
+    {"search_bar_theme", kSearchBar},
+    {"search_view_theme", kSearchView},
+    {"segmented_button_theme", kSegmentedButton},
+    {"slider_theme", kSlider},
+    {"snackbar_theme", kSnackBar},
+    {"switch_theme", kSwitch},
+    {"tabs_theme", kTabs},
+    {"time_picker_theme", kTimePicker},
+    {"tooltip_theme", kTooltip},
 };
 
 }  // namespace component_theme_tables
 
 // The keys that a kind of component theme reads, with their kinds.
 constexpr std::span<const ThemeKeySpec> componentThemeKeys(ComponentThemeKind kind) {
-    return component_theme_tables::kKeysByKind[size_t(kind)];
+    return component_theme_tables::kKinds[size_t(kind)].keys;
 }
 
 // Whether `key` is a key of the kind's theme.
