@@ -4,7 +4,6 @@
 #include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
-#include <QSGVertexColorMaterial>
 #include <cmath>
 
 #include "items/decoration_image_source.h"
@@ -171,21 +170,14 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         case NodeKind::mesh: {
             auto* node = static_cast<QSGGeometryNode*>(oldNode);
             if (!node) {
-                node = new QSGGeometryNode;
-                node->setMaterial(new QSGVertexColorMaterial);
-                node->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
+                node = newSolidBoxNode();
             }
             if (rebuild) {
                 const double ratio = devicePixelRatio();
-                const SolidBoxMesh mesh{
-                    decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
-                    decoration_->color.value_or(QColor(Qt::transparent)), uniformSide(*decoration_),
-                    1.0 / ratio, ratio};
-                QSGGeometry* geometry = buildSolidBoxGeometry(mesh, node->geometry());
-                if (geometry != node->geometry()) {
-                    node->setGeometry(geometry);
-                }
-                node->markDirty(QSGNode::DirtyGeometry);
+                setSolidBoxMesh(*node,
+                                {decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
+                                 decoration_->color.value_or(QColor(Qt::transparent)),
+                                 uniformSide(*decoration_), 1.0 / ratio, ratio});
             }
             return node;
         }
@@ -203,11 +195,7 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
                     decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
                     QColor(Qt::transparent), uniformSide(*decoration_), 1.0 / ratio, ratio};
                 for (QSGGeometry* geometry : buildRingPieces(mesh)) {
-                    auto* piece = new QSGGeometryNode;
-                    piece->setMaterial(new QSGVertexColorMaterial);
-                    piece->setGeometry(geometry);
-                    piece->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
-                    node->appendChildNode(piece);
+                    node->appendChildNode(newSolidBoxNode(geometry));
                 }
             }
             return node;

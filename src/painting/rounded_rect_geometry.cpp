@@ -1,5 +1,6 @@
 #include "painting/rounded_rect_geometry.h"
 
+#include <QSGVertexColorMaterial>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -152,6 +153,24 @@ QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geomet
     geometry->markVertexDataDirty();
     geometry->markIndexDataDirty();
     return geometry;
+}
+
+QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry) {
+    auto* node = new QSGGeometryNode;
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
+    if (geometry != nullptr) {
+        node->setGeometry(geometry);
+    }
+    return node;
+}
+
+void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh) {
+    QSGGeometry* geometry = buildSolidBoxGeometry(mesh, node.geometry());
+    if (geometry != node.geometry()) {
+        node.setGeometry(geometry);
+    }
+    node.markDirty(QSGNode::DirtyGeometry);
 }
 
 std::vector<QSGGeometry*> buildRingPieces(const SolidBoxMesh& mesh) {

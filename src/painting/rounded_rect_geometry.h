@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QSGGeometry>
+#include <QSGGeometryNode>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct SolidBoxMesh {
 
 // A new geometry for `mesh`, or `geometry` itself resized and rewritten.
 QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geometry = nullptr);
+
+// A node for meshes of coloured triangles, owning its geometry (none yet when not given) and its
+// material, of the one kind every such node shares so that they batch.
+QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry = nullptr);
+
+// Rewrites the mesh of a node made by newSolidBoxNode.
+void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh);
 
 // The ring of an unfilled box with a border, cut into pieces: the left and right ends (as wide
 // as their corners) and the straight runs along the top and the bottom. Content inside the ring

@@ -2,8 +2,6 @@
 
 #include <QEasingCurve>
 #include <QQuickWindow>
-#include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 #include <algorithm>
 #include <vector>
 
@@ -159,22 +157,14 @@ QSGNode* LinearProgressItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeDa
         delete last;
     }
     while (root->childCount() < int(shapes.size())) {
-        auto* node = new QSGGeometryNode;
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlags(QSGNode::OwnsMaterial | QSGNode::OwnsGeometry);
-        root->appendChildNode(node);
+        root->appendChildNode(newSolidBoxNode());
     }
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     QSGNode* child = root->firstChild();
     for (const Shape& shape : shapes) {
-        auto* node = static_cast<QSGGeometryNode*>(child);
         const BorderRadius radii{shape.radius, shape.radius, shape.radius, shape.radius};
-        const SolidBoxMesh mesh{{shape.rect, radii}, shape.color, std::nullopt, 1.0 / ratio, ratio};
-        QSGGeometry* geometry = buildSolidBoxGeometry(mesh, node->geometry());
-        if (geometry != node->geometry()) {
-            node->setGeometry(geometry);
-        }
-        node->markDirty(QSGNode::DirtyGeometry);
+        setSolidBoxMesh(*static_cast<QSGGeometryNode*>(child),
+                        {{shape.rect, radii}, shape.color, std::nullopt, 1.0 / ratio, ratio});
         child = child->nextSibling();
     }
     return root;

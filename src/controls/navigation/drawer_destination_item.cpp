@@ -2,11 +2,10 @@
 
 #include <QQuickWindow>
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 
-#include "painting/rounded_rect_geometry.h"
 #include "items/icon_item.h"
 #include "items/text/text_layout_item.h"
+#include "painting/rounded_rect_geometry.h"
 
 DrawerDestinationItem::DrawerDestinationItem()
     : icon_(std::make_unique<IconItem>()), label_(std::make_unique<TextLayoutItem>()) {
@@ -65,10 +64,7 @@ QSGNode* DrawerDestinationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeDat
     }
     auto* node = static_cast<QSGGeometryNode*>(old);
     if (node == nullptr) {
-        node = new QSGGeometryNode();
-        node->setMaterial(new QSGVertexColorMaterial());
-        node->setFlag(QSGNode::OwnsMaterial);
-        node->setFlag(QSGNode::OwnsGeometry);
+        node = newSolidBoxNode();
     }
     SolidBoxMesh mesh;
     const QRectF pill = pillRect();
@@ -78,10 +74,6 @@ QSGNode* DrawerDestinationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeDat
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     mesh.pixelsPerUnit = dpr;
     mesh.feather = 1.0 / dpr;
-    QSGGeometry* geometry = buildSolidBoxGeometry(mesh, node->geometry());
-    if (geometry != node->geometry()) {
-        node->setGeometry(geometry);
-    }
-    node->markDirty(QSGNode::DirtyGeometry);
+    setSolidBoxMesh(*node, mesh);
     return node;
 }
