@@ -4,7 +4,7 @@
 // fresh child process with Qt Quick's renderer debugging on ("QSG_RENDERER_DEBUG=build"); the
 // child counts the nodes and batches of the renderer's listing for the first frame.
 //
-// Counters per kind: opaque and translucent nodes and batches, and batches per control. The
+// Counters per kind: opaque and translucent nodes and batches, and batches per copy. The
 // "material row" kind is a row of a text, a text field and an elevated button, the unit of the
 // comparison with stock Material. VANU_BATCH_LOG=1 passes the renderer's other lines through.
 #include <benchmark/benchmark.h>
@@ -32,8 +32,6 @@ struct Kind {
     const char* name;
     // The wire records of copy %1 under the column "root": the copy's own id is "k%1".
     const char* records;
-    // Controls per copy, for the per-control figures.
-    int controls = 1;
 };
 
 const Kind kKinds[] = {
@@ -50,13 +48,11 @@ const Kind kKinds[] = {
     {"outlined button",
      R"("k%1":{"i":"k%1","p":"root","t":"outlinedbutton","c":[],"text":"Click %1"})"},
     {"chip",
-     R"("k%1":{"i":"k%1","p":"root","t":"chip","c":["l%1"]},"l%1":{"i":"l%1","p":"k%1","t":"text","n":"label","c":[],"value":"Chip %1"})",
-     2},
+     R"("k%1":{"i":"k%1","p":"root","t":"chip","c":["l%1"]},"l%1":{"i":"l%1","p":"k%1","t":"text","n":"label","c":[],"value":"Chip %1"})"},
     {"text field",
      R"("k%1":{"i":"k%1","p":"root","t":"textfield","c":[],"label":"Field %1","width":"240"})"},
     {"material row",
-     R"("k%1":{"i":"k%1","p":"root","t":"row","c":["t%1","f%1","b%1"]},"t%1":{"i":"t%1","p":"k%1","t":"text","c":[],"value":"Item %1"},"f%1":{"i":"f%1","p":"k%1","t":"textfield","c":[],"label":"Field %1","width":"240"},"b%1":{"i":"b%1","p":"k%1","t":"elevatedbutton","c":[],"text":"Click %1"})",
-     4},
+     R"("k%1":{"i":"k%1","p":"root","t":"row","c":["t%1","f%1","b%1"]},"t%1":{"i":"t%1","p":"k%1","t":"text","c":[],"value":"Item %1"},"f%1":{"i":"f%1","p":"k%1","t":"textfield","c":[],"label":"Field %1","width":"240"},"b%1":{"i":"b%1","p":"k%1","t":"elevatedbutton","c":[],"text":"Click %1"})"},
 };
 
 const Kind* kindNamed(const QString& name) {
@@ -175,7 +171,6 @@ void BM_Batches(benchmark::State& state, const Kind* kind) {
             return;
         }
     }
-    const double controls = double(kCopies) * kind->controls;
     const double opaqueBatches = fields[1].toDouble();
     const double alphaBatches = fields[3].toDouble();
     state.counters["copies"] = kCopies;
@@ -184,7 +179,6 @@ void BM_Batches(benchmark::State& state, const Kind* kind) {
     state.counters["alpha_nodes"] = fields[2].toDouble();
     state.counters["alpha_batches"] = alphaBatches;
     state.counters["batches_per_copy"] = (opaqueBatches + alphaBatches) / kCopies;
-    state.counters["batches_per_control"] = (opaqueBatches + alphaBatches) / controls;
 }
 
 }  // namespace
