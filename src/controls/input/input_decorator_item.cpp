@@ -26,14 +26,6 @@ void placePart(const ItemNode& part, QPointF at) {
     part.item->setSize(part.node->size());
 }
 
-double width(const ItemNode& part) {
-    return part ? part.node->size().width() : 0;
-}
-
-double height(const ItemNode& part) {
-    return part ? part.node->size().height() : 0;
-}
-
 }  // namespace
 
 InputDecoratorItem::InputDecoratorItem() : viewport_(std::make_unique<QQuickItem>()) {
