@@ -96,6 +96,10 @@ void captureRenderCounts(QtMsgType, const QMessageLogContext&, const QString& me
     using Section = RenderCounts::Section;
     RenderCounts& counts = renderCounts;
     const QMutexLocker lock(&renderCountsMutex);
+    // The whole listing, to see which nodes keep a kind from merging.
+    if (qEnvironmentVariableIsSet("VANU_BATCH_LOG")) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
     if (message.contains(QLatin1String("rebuild: full"))) {
         counts = {};
         counts.rebuilt = true;
@@ -109,9 +113,6 @@ void captureRenderCounts(QtMsgType, const QMessageLogContext&, const QString& me
         counts.section = Section::alphaBatches;
     } else if (!message.startsWith(u' ')) {
         counts.section = Section::none;
-        if (qEnvironmentVariableIsSet("VANU_BATCH_LOG")) {
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-        }
     } else if (message.startsWith(QLatin1String(" - element:"))) {
         if (counts.section == Section::opaqueList) {
             ++counts.opaqueNodes;

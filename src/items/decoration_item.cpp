@@ -3,15 +3,18 @@
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
-#include <QSGRectangleNode>
+#include <QSGMaterial>
+#include <algorithm>
 #include <cmath>
 
 #include "items/decoration_image_source.h"
 #include "painting/blend_modes.h"
 #include "painting/border_painter.h"
+#include "painting/box_pieces.h"
 #include "painting/decoration_shape.h"
 #include "painting/paint_box_decoration.h"
 #include "painting/rounded_rect_geometry.h"
+#include "painting/shadow_mesh.h"
 
 namespace {
 
@@ -30,11 +33,14 @@ bool hasAnySide(const Border& b) {
     return b.top || b.right || b.bottom || b.left;
 }
 
-// What the triangle mesh can draw: one color, the outline, one uniform border.
-bool isSolidBox(const BoxDecoration& d) {
+// What meshes can draw: one color, the outline, one uniform border, shadows blurred all round.
+bool drawsAsMeshes(const BoxDecoration& d, QSizeF size) {
     const bool plainBlend = !d.blendMode || d.blendMode == BlendMode::srcOver;
     const bool simpleBorder = !d.border || !hasAnySide(*d.border) || isUniformBorder(*d.border);
-    return !d.gradient && !d.image && d.shadows.empty() && plainBlend && simpleBorder;
+    const bool plainShadows = std::all_of(d.shadows.begin(), d.shadows.end(), [&](const auto& s) {
+        return drawsShadowAsMesh(s, size);
+    });
+    return !d.gradient && !d.image && plainBlend && simpleBorder && plainShadows;
 }
 
 std::optional<BorderSide> uniformSide(const BoxDecoration& d) {
@@ -94,19 +100,19 @@ DecorationItem::NodeKind DecorationItem::wantedKind() const {
         return NodeKind::none;
     }
     const BoxDecoration& d = *decoration_;
-    if (!isSolidBox(d)) {
+    if (!drawsAsMeshes(d, size())) {
         return NodeKind::texture;
     }
     const bool filled = d.color && d.color->alpha() > 0;
     const std::optional<BorderSide> side = uniformSide(d);
     const bool bordered = side && side->width > 0 && side->color.alpha() > 0;
-    if (!filled && !bordered) {
+    const bool shadowed = std::any_of(d.shadows.begin(), d.shadows.end(),
+                                      [](const BoxShadow& s) { return s.color.alpha() > 0; });
+    if (!filled && !bordered && !shadowed) {
         return NodeKind::none;
     }
-    if (!filled) {
-        return NodeKind::ring;
-    }
-    return (bordered || hasRadius(d)) ? NodeKind::mesh : NodeKind::rectangle;
+    return (filled && !bordered && !shadowed && !hasRadius(d)) ? NodeKind::rectangle
+                                                               : NodeKind::pieces;
 }
 
 QRectF DecorationItem::boundingRect() const {
@@ -157,46 +163,26 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         case NodeKind::none:
             return nullptr;
         case NodeKind::rectangle: {
-            auto* node = static_cast<QSGRectangleNode*>(oldNode);
-            if (!node) {
-                node = window()->createRectangleNode();
-            }
-            if (rebuild) {
-                node->setRect(QRectF(0, 0, width(), height()));
-                node->setColor(*decoration_->color);
-            }
-            return node;
-        }
-        case NodeKind::mesh: {
             auto* node = static_cast<QSGGeometryNode*>(oldNode);
-            if (!node) {
-                node = newSolidBoxNode();
+            const QColor color = *decoration_->color;
+            if (node && rebuild && isOpaqueColor(color) != !node->material()->flags().testFlag(
+                                                              QSGMaterial::Blending)) {
+                delete node;
+                node = nullptr;
             }
-            if (rebuild) {
-                const double ratio = devicePixelRatio();
-                setSolidBoxMesh(*node,
-                                {decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
-                                 decoration_->color.value_or(QColor(Qt::transparent)),
-                                 uniformSide(*decoration_), 1.0 / ratio, ratio});
+            if (!node) {
+                node = newSolidBoxNode(nullptr, isOpaqueColor(color));
+            }
+            if (rebuild || !node->geometry()) {
+                node->setGeometry(buildRectangleGeometry(QRectF(0, 0, width(), height()), color));
+                node->markDirty(QSGNode::DirtyGeometry);
             }
             return node;
         }
-        case NodeKind::ring: {
-            // Pieces of one shared kind of material that leave the box's inside free, so the
-            // rings and the contents of many boxes each merge into batches.
+        case NodeKind::pieces: {
             QSGNode* node = oldNode != nullptr ? oldNode : new QSGNode;
             if (rebuild) {
-                while (QSGNode* piece = node->firstChild()) {
-                    node->removeChildNode(piece);
-                    delete piece;
-                }
-                const double ratio = devicePixelRatio();
-                const SolidBoxMesh mesh{
-                    decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
-                    QColor(Qt::transparent), uniformSide(*decoration_), 1.0 / ratio, ratio};
-                for (QSGGeometry* geometry : buildRingPieces(mesh)) {
-                    node->appendChildNode(newSolidBoxNode(geometry));
-                }
+                rebuildPieces(*node);
             }
             return node;
         }
@@ -217,6 +203,26 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         }
     }
     return nullptr;
+}
+
+void DecorationItem::rebuildPieces(QSGNode& node) {
+    while (QSGNode* piece = node.firstChild()) {
+        node.removeChildNode(piece);
+        delete piece;
+    }
+    const double ratio = devicePixelRatio();
+    const BoxOutline outline = decorationOutline(*decoration_, QRectF(0, 0, width(), height()));
+    const BoxPieces body = buildBoxPieces(
+        {outline, decoration_->color.value_or(QColor(Qt::transparent)), uniformSide(*decoration_),
+         1.0 / ratio, ratio},
+        decoration_->shadows);
+    for (QSGGeometry* edge : body.edges) {
+        node.appendChildNode(newSolidBoxNode(edge));
+    }
+    // Last, so that it hides the parts of the shadows under it: the opaque pass tests depth.
+    if (body.core) {
+        node.appendChildNode(newSolidBoxNode(body.core, true));
+    }
 }
 
 void DecorationItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -11,11 +11,14 @@
 // or a circle, and shadows. Containers, cards, tooltips and badges put one behind (and for a
 // foreground decoration, in front of) their content.
 //
-// A solid box, optionally with corner radii or a circle and a uniform border, is a mesh of
-// coloured triangles, so thousands of them batch together and need no texture. Anything richer
-// (shadows, gradients, images, mixed borders, blend modes) is painted once with QPainter into
-// an image that becomes the item's texture; it is repainted only when the size, the decoration,
-// the image or the pixel density changes, never when the item moves.
+// A solid box, optionally with corner radii or a circle, a uniform border and shadows, is drawn
+// in the pieces that let thousands of boxes and their contents merge into a few batches: the
+// opaque inside of its fill in the opaque pass, the soft edge and the border as coloured
+// triangles around the content's place, shadows as bands of the same triangles (see
+// BoxPieces). Anything richer (gradients, images, mixed borders, blend modes, shadows of other
+// blur styles) is painted once with QPainter into an image that becomes the item's
+// texture; it is repainted only when the size, the decoration, the image or the pixel density
+// changes, never when the item moves.
 //
 // Shadows and outside borders reach beyond the item's rectangle; boundingRect() covers them.
 // The item takes no input.
@@ -37,7 +40,7 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
 
-    // How the item currently draws: with the mesh of solid boxes, or with a painted texture.
+    // How the item currently draws: with meshes, or with a painted texture.
     bool drawsWithTexture() const;
     // Times the texture was painted; for tests and diagnostics.
     int texturePaintCount() const { return texturePaints_; }
@@ -51,11 +54,12 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    enum class NodeKind { none, rectangle, mesh, ring, texture };
+    enum class NodeKind { none, rectangle, pieces, texture };
     NodeKind wantedKind() const;
     void contentChanged();
     double devicePixelRatio() const;
     QImage paintTexture(QRectF& area);
+    void rebuildPieces(QSGNode& node);
 
     std::optional<BoxDecoration> decoration_;
     QImage image_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "painting/decoration_shape.h"
+#include "painting/mesh_writer.h"
 
 // Points around `outline`, clockwise from the start of the top-left corner, with
 // `segmentsPerCorner` segments on each corner (all corners get the same count, so outlines
@@ -30,17 +31,24 @@ struct SolidBoxMesh {
 // A new geometry for `mesh`, or `geometry` itself resized and rewritten.
 QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geometry = nullptr);
 
-// A node for meshes of coloured triangles, owning its geometry (none yet when not given) and its
-// material, of the one kind every such node shares so that they batch.
-QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry = nullptr);
+// A node for meshes of coloured triangles, owning its geometry (none yet when not given), with
+// the one material every such node shares so that they batch. An `opaque` node never
+// blends: its triangles must all be opaque, and it is drawn in the renderer's opaque pass.
+QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry = nullptr, bool opaque = false);
 
 // Rewrites the mesh of a node made by newSolidBoxNode.
 void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh);
 
-// The ring of an unfilled box with a border, cut into pieces: the left and right ends (as wide
-// as their corners) and the straight runs along the top and the bottom. Content inside the ring
-// (a button's label, a field's text) overlaps none of the pieces' bounds, so Qt's renderer can
-// merge the content of many boxes into one batch and their rings into another; one mesh per
-// ring would sit under each box's content and keep every box in batches of its own.
-// The pieces hold the triangles of buildSolidBoxGeometry's mesh, so they draw the same pixels.
-std::vector<QSGGeometry*> buildRingPieces(const SolidBoxMesh& mesh);
+// Whether `color` hides what lies under it.
+bool isOpaqueColor(const QColor& color);
+
+// A plain rectangle of one colour, two triangles, for newSolidBoxNode.
+QSGGeometry* buildRectangleGeometry(const QRectF& rect, const QColor& color);
+
+// Writes the mesh's triangles: the fill, its soft edge, then the border. With `core`, the opaque
+// inside of the fill (which must be opaque) goes there as one fan, everything else to `edge`.
+void writeSolidBox(const SolidBoxMesh& mesh, MeshWriter& edge, MeshWriter* core);
+
+// Where the fill of `mesh` is fully opaque and covered by nothing else of the mesh: inside its
+// soft edge and inside the soft inner edge of its border; a negative distance from the outline.
+double opaqueCoreInset(const SolidBoxMesh& mesh);

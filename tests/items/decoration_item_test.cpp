@@ -4,11 +4,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "painting/decoration_shape.h"
+#include "painting/paint_box_decoration.h"
 #include "support/decoration_fixtures.h"
 
 namespace {
@@ -74,36 +78,91 @@ TEST_F(DecorationItemTest, SolidBoxesDrawWithoutTextures) {
     EXPECT_TRUE(near(Qt::yellow, shot.pixelColor(20, 140)));  // fill inside the border
 }
 
-TEST_F(DecorationItemTest, RichDecorationsPaintATextureWithShadowsOutsideTheBox) {
-    BoxDecoration shadowed = solid(Qt::white, 8);
-    shadowed.shadows = {BoxShadow{Qt::black, {0, 4}, 12, 0}};
-    DecorationItem* card = place({40, 40, 120, 80}, shadowed);
-    BoxDecoration gradient;
-    gradient.gradient = twoColorGradient(GradientKind::linear, Qt::red, Qt::blue);
-    DecorationItem* band = place({220, 40, 120, 80}, gradient);
+// Shadowed boxes draw as meshes; the result must be the picture the painter draws, everywhere
+// but on the anti-aliased outline itself.
+TEST_F(DecorationItemTest, ShadowedBoxesDrawWhatThePainterDrawsWithoutATextureOfTheirOwn) {
+    const std::vector<BoxShadow> levelOne{{QColor(0, 0, 0, 77), {0, 1}, 2, 0},
+                                          {QColor(0, 0, 0, 38), {0, 1}, 3, 1}};
+    BoxDecoration button = solid(QColor(247, 242, 250), 20);
+    button.shadows = levelOne;
+    BoxDecoration card = solid(Qt::white, 12);
+    card.shadows = {BoxShadow{Qt::black, {0, 4}, 12, 0}};
+    BoxDecoration ring = solid(Qt::transparent, 8);
+    ring.border = uniformBorder(Qt::darkBlue, 2);
+    ring.shadows = {BoxShadow{QColor(200, 0, 0, 160), {3, -2}, 6, -2}};
+    BoxDecoration glass = solid(QColor(0, 120, 255, 100), 10);
+    glass.shadows = {BoxShadow{Qt::black, {4, 4}, 8, 2}};
+    BoxDecoration framed = solid(Qt::yellow, 6);
+    framed.border = uniformBorder(Qt::red, 3, 0);
+    framed.shadows = {BoxShadow{QColor(0, 0, 0, 120), {0, 6}, 16, 0}};
+    BoxDecoration round = solid(Qt::green);
+    round.shape = BoxShape::circle;
+    round.shadows = {BoxShadow{Qt::black, {0, 2}, 6, 0}};
+
+    const struct {
+        QRectF rect;
+        BoxDecoration decoration;
+        bool painted;  // a blur wider than the box needs the painted picture
+    } boxes[] = {
+        {{30, 30, 110, 40}, button, false}, {{170, 30, 200, 40}, button, false},
+        {{30, 100, 120, 80}, card, false},  {{190, 100, 60, 30}, ring, false},
+        {{290, 100, 80, 60}, glass, false}, {{30, 200, 160, 60}, framed, false},
+        {{230, 200, 60, 60}, round, false}, {{320, 200, 30, 24}, card, true},
+    };
+    QImage expected(window->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    QPainterPath edges;
+    for (const auto& box : boxes) {
+        DecorationItem* item = place(box.rect, box.decoration);
+        painter.save();
+        painter.translate(box.rect.topLeft());
+        paintBoxDecoration(painter, QRectF(QPointF(0, 0), box.rect.size()), box.decoration,
+                           QImage());
+        painter.restore();
+        const BoxOutline outline = decorationOutline(box.decoration, box.rect);
+        edges.addPath(outlinePath(inflateOutline(outline, 2.5))
+                          .subtracted(outlinePath(inflateOutline(outline, -2.5))));
+        EXPECT_EQ(item->drawsWithTexture(), box.painted);
+    }
+    painter.end();
 
     const QImage shot = grab();
-    keepScreenshot(shot, "decoration_rich_boxes");
-    EXPECT_TRUE(card->drawsWithTexture());
-    EXPECT_TRUE(card->boundingRect().contains(QRectF(-10, -5, 140, 100)));
-    EXPECT_TRUE(near(Qt::white, shot.pixelColor(100, 80)));
-    EXPECT_LT(shot.pixelColor(100, 40 + 80 + 6).red(), 220);  // shadow just below the box
-    EXPECT_TRUE(near(Qt::white, shot.pixelColor(100, 190)));
-    EXPECT_GT(shot.pixelColor(222, 80).red(), 230);
-    EXPECT_GT(shot.pixelColor(338, 80).blue(), 230);
-    EXPECT_TRUE(near(Qt::white, shot.pixelColor(215, 80)));
-    EXPECT_TRUE(band->drawsWithTexture());
+    keepScreenshot(shot, "decoration_shadowed_boxes");
+    keepScreenshot(expected, "decoration_shadowed_boxes_painted");
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (edges.contains(QPointF(x + 0.5, y + 0.5))) {
+                continue;
+            }
+            const QColor a = shot.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            const int d = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                    std::abs(a.blue() - b.blue())});
+            if (d > worst) {
+                worst = d;
+                worstAt = {x, y};
+            }
+        }
+    }
+    // The bands follow the blur's profile through six contours, to within a few levels.
+    EXPECT_LE(worst, 12) << "at " << worstAt.x() << "," << worstAt.y();
+    EXPECT_LT(shot.pixelColor(85, 30 + 40 + 2).red(), 250);  // the shadow below the button
 }
 
-TEST_F(DecorationItemTest, RepaintsOnlyWhenSizeOrDecorationChanges) {
-    BoxDecoration shadowed = solid(Qt::magenta, 8);
-    shadowed.shadows = {BoxShadow{Qt::black, {0, 2}, 6, 0}};
-    DecorationItem* card = place({40, 40, 100, 60}, shadowed);
+TEST_F(DecorationItemTest, RepaintsItsTextureOnlyWhenSizeOrDecorationChanges) {
+    BoxDecoration band;
+    band.gradient = twoColorGradient(GradientKind::linear, Qt::magenta, Qt::magenta);
+    band.borderRadius = BorderRadius{8, 8, 8, 8};
+    DecorationItem* card = place({40, 40, 100, 60}, band);
     grab();
+    ASSERT_TRUE(card->drawsWithTexture());
     ASSERT_EQ(card->texturePaintCount(), 1);
 
-    card->setDecoration(shadowed);  // equal
-    card->setPosition({60, 70});    // moved
+    card->setDecoration(band);    // equal
+    card->setPosition({60, 70});  // moved
     QImage shot = grab();
     EXPECT_EQ(card->texturePaintCount(), 1);
     EXPECT_TRUE(near(Qt::magenta, shot.pixelColor(150, 100)));  // drawn at the new place
@@ -112,8 +171,8 @@ TEST_F(DecorationItemTest, RepaintsOnlyWhenSizeOrDecorationChanges) {
     grab();
     EXPECT_EQ(card->texturePaintCount(), 2);
 
-    shadowed.color = Qt::cyan;
-    card->setDecoration(shadowed);
+    band.gradient = twoColorGradient(GradientKind::linear, Qt::cyan, Qt::cyan);
+    card->setDecoration(band);
     shot = grab();
     EXPECT_EQ(card->texturePaintCount(), 3);
     EXPECT_TRUE(near(Qt::cyan, shot.pixelColor(120, 100)));
