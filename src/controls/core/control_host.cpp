@@ -1,6 +1,7 @@
 #include "controls/core/control_host.h"
 
 #include "controls/core/control_slot.h"
+#include "items/viewport_culler.h"
 
 ControlHost::ControlHost(ControlEnvironment& env, const QString& rootId,
                          const ControlInputs& inputs, QQuickItem* parent)
@@ -9,9 +10,11 @@ ControlHost::ControlHost(ControlEnvironment& env, const QString& rootId,
     slot_ = std::make_unique<ControlSlot>(env, rootId, inputs);
     slot_->setRootChanged([this] { placeRoot(); });
     placeRoot();
+    culler_ = std::make_unique<ViewportCuller>(*this);
 }
 
 ControlHost::~ControlHost() {
+    culler_.reset();
     // The tree goes before its owner.
     slot_.reset();
 }

@@ -7,10 +7,12 @@
 #include "layout/layout_owner.h"
 
 class ControlSlot;
+class ViewportCuller;
 
 // The item that mounts a control tree into a window: it owns the tree's layout owner, lays the
 // root out with tight constraints of its own size, and relays what changed before each frame
-// (polish runs on the UI thread before the scene is synchronized).
+// (polish runs on the UI thread before the scene is synchronized). What lies outside the window
+// is culled, so a long page costs the renderer only what shows.
 class ControlHost : public QQuickItem {
     Q_OBJECT
 
@@ -32,4 +34,5 @@ private:
 
     LayoutOwner owner_;
     std::unique_ptr<ControlSlot> slot_;
+    std::unique_ptr<ViewportCuller> culler_;
 };
