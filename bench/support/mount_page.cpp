@@ -31,3 +31,25 @@ QString mountPageQml(int rows) {
     }
     return qml + QStringLiteral("}\n");
 }
+
+QString textPageControlsJson(int count) {
+    QString controls;
+    QString children;
+    for (int i = 0; i < count; ++i) {
+        children += QStringLiteral("%1\"t%2\"").arg(i ? "," : "").arg(i);
+        controls += QStringLiteral(R"(,"t%1":{"i":"t%1","p":"root","t":"text","c":[],"value":"Text %1"})")
+                        .arg(i);
+    }
+    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
+                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"0"})")
+               .arg(children) +
+           controls + '}';
+}
+
+QString textPageQml(int count) {
+    QString qml = QStringLiteral("import QtQuick\nColumn {\n");
+    for (int i = 0; i < count; ++i) {
+        qml += QStringLiteral("Text { text: \"Text %1\"; font.pixelSize: 14 }\n").arg(i);
+    }
+    return qml + QStringLiteral("}\n");
+}

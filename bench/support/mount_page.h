@@ -8,3 +8,7 @@ QString mountPageControlsJson(int rows);
 
 // The same visual structure as a static QML file with plain Rectangle and Text items.
 QString mountPageQml(int rows);
+
+// A column of `count` plain text controls, and the same as static QML Text items.
+QString textPageControlsJson(int count);
+QString textPageQml(int count);
