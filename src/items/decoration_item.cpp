@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
-#include <QSGMaterial>
 #include <algorithm>
 #include <cmath>
 
@@ -162,27 +161,19 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     switch (kind) {
         case NodeKind::none:
             return nullptr;
-        case NodeKind::rectangle: {
-            auto* node = static_cast<QSGGeometryNode*>(oldNode);
-            const QColor color = *decoration_->color;
-            if (node && rebuild && isOpaqueColor(color) != !node->material()->flags().testFlag(
-                                                              QSGMaterial::Blending)) {
-                delete node;
-                node = nullptr;
-            }
-            if (!node) {
-                node = newSolidBoxNode(nullptr, isOpaqueColor(color));
-            }
-            if (rebuild || !node->geometry()) {
-                node->setGeometry(buildRectangleGeometry(QRectF(0, 0, width(), height()), color));
-                node->markDirty(QSGNode::DirtyGeometry);
-            }
-            return node;
-        }
+        case NodeKind::rectangle:
+            return rebuild ? colorRectNode(oldNode, QRectF(0, 0, width(), height()),
+                                           *decoration_->color)
+                           : oldNode;
         case NodeKind::pieces: {
             QSGNode* node = oldNode != nullptr ? oldNode : new QSGNode;
             if (rebuild) {
-                rebuildPieces(*node);
+                const double ratio = devicePixelRatio();
+                setBoxPieceNodes(*node,
+                                 {decorationOutline(*decoration_, QRectF(0, 0, width(), height())),
+                                  decoration_->color.value_or(QColor(Qt::transparent)),
+                                  uniformSide(*decoration_), 1.0 / ratio, ratio},
+                                 decoration_->shadows);
             }
             return node;
         }
@@ -203,26 +194,6 @@ QSGNode* DecorationItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         }
     }
     return nullptr;
-}
-
-void DecorationItem::rebuildPieces(QSGNode& node) {
-    while (QSGNode* piece = node.firstChild()) {
-        node.removeChildNode(piece);
-        delete piece;
-    }
-    const double ratio = devicePixelRatio();
-    const BoxOutline outline = decorationOutline(*decoration_, QRectF(0, 0, width(), height()));
-    const BoxPieces body = buildBoxPieces(
-        {outline, decoration_->color.value_or(QColor(Qt::transparent)), uniformSide(*decoration_),
-         1.0 / ratio, ratio},
-        decoration_->shadows);
-    for (QSGGeometry* edge : body.edges) {
-        node.appendChildNode(newSolidBoxNode(edge));
-    }
-    // Last, so that it hides the parts of the shadows under it: the opaque pass tests depth.
-    if (body.core) {
-        node.appendChildNode(newSolidBoxNode(body.core, true));
-    }
 }
 
 void DecorationItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -59,7 +59,6 @@ private:
     void contentChanged();
     double devicePixelRatio() const;
     QImage paintTexture(QRectF& area);
-    void rebuildPieces(QSGNode& node);
 
     std::optional<BoxDecoration> decoration_;
     QImage image_;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QSGSimpleRectNode>
 
 #include "items/layout_item.h"
+#include "painting/rounded_rect_geometry.h"
 
 // A layout item that fills its rectangle with one color (page and view backgrounds, bars):
-// a single scene-graph rectangle, no texture.
+// a single rectangle of the shared vertex-colour material, opaque when the color is.
 template <typename Node>
 class FilledItem : public LayoutItem<Node> {
 public:
@@ -29,13 +29,7 @@ protected:
             delete old;
             return nullptr;
         }
-        auto* node = static_cast<QSGSimpleRectNode*>(old);
-        if (node == nullptr) {
-            node = new QSGSimpleRectNode();
-        }
-        node->setRect(QQuickItem::boundingRect());
-        node->setColor(color_);
-        return node;
+        return colorRectNode(old, QQuickItem::boundingRect(), color_);
     }
 
 private:

@@ -199,3 +199,38 @@ BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>&
     }
     return pieces;
 }
+
+void setBoxPieceNodes(QSGNode& parent, const SolidBoxMesh& mesh,
+                      const std::vector<BoxShadow>& shadows) {
+    const BoxPieces pieces = buildBoxPieces(mesh, shadows);
+    std::vector<std::pair<QSGGeometry*, bool>> wanted;
+    for (QSGGeometry* edge : pieces.edges) {
+        wanted.emplace_back(edge, false);
+    }
+    // Last, so that it hides the parts of the shadows under it: the opaque pass tests depth.
+    if (pieces.core != nullptr) {
+        wanted.emplace_back(pieces.core, true);
+    }
+    QSGNode* child = parent.firstChild();
+    for (const auto& [geometry, opaque] : wanted) {
+        auto* node = static_cast<QSGGeometryNode*>(child);
+        if (node != nullptr && isOpaqueNode(*node) == opaque) {
+            node->setGeometry(geometry);
+            node->markDirty(QSGNode::DirtyGeometry);
+            child = child->nextSibling();
+            continue;
+        }
+        QSGGeometryNode* fresh = newSolidBoxNode(geometry, opaque);
+        if (child != nullptr) {
+            parent.insertChildNodeBefore(fresh, child);
+        } else {
+            parent.appendChildNode(fresh);
+        }
+    }
+    while (child != nullptr) {
+        QSGNode* next = child->nextSibling();
+        parent.removeChildNode(child);
+        delete child;
+        child = next;
+    }
+}

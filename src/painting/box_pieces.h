@@ -42,3 +42,10 @@ struct BoxPieces {
 };
 BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>& shadows);
 
+
+// Makes `parent`'s children draw `mesh` with `shadows` as BoxPieces: the edge pieces in order,
+// then the core. Children it made before are kept and given new geometry where they fit, so a
+// changing box (an animated color or radius) does not add and remove nodes, which would make
+// the renderer rebuild its lists for the whole window.
+void setBoxPieceNodes(QSGNode& parent, const SolidBoxMesh& mesh,
+                      const std::vector<BoxShadow>& shadows = {});

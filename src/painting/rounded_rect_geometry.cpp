@@ -129,18 +129,30 @@ QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geomet
     return toGeometry(writer, geometry);
 }
 
-QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry, bool opaque) {
-    auto* node = new QSGGeometryNode;
-    // Two materials for every node of the process: they hold no state, and a material per node
-    // would only cost an allocation each. Never deleted, so no node outlives its material.
+namespace {
+
+// Two materials for every node of the process: they hold no state, and a material per node
+// would only cost an allocation each. Never deleted, so no node outlives its material.
+QSGMaterial* sharedMaterial(bool opaque) {
     static QSGVertexColorMaterial* const blending = new QSGVertexColorMaterial;
     static QSGVertexColorMaterial* const covering = new OpaqueVertexColorMaterial;
-    node->setMaterial(opaque ? covering : blending);
+    return opaque ? covering : blending;
+}
+
+}  // namespace
+
+QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry, bool opaque) {
+    auto* node = new QSGGeometryNode;
+    node->setMaterial(sharedMaterial(opaque));
     node->setFlags(QSGNode::OwnsGeometry);
     if (geometry != nullptr) {
         node->setGeometry(geometry);
     }
     return node;
+}
+
+bool isOpaqueNode(const QSGGeometryNode& node) {
+    return node.material() == sharedMaterial(true);
 }
 
 void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh) {
@@ -158,4 +170,18 @@ QSGGeometry* buildRectangleGeometry(const QRectF& rect, const QColor& color) {
                                   color});
     writer.fan(first, 4);
     return toGeometry(writer);
+}
+
+QSGGeometryNode* colorRectNode(QSGNode* old, const QRectF& rect, const QColor& color) {
+    const bool opaque = isOpaqueColor(color);
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (node == nullptr) {
+        node = newSolidBoxNode(nullptr, opaque);
+    } else if (node->material() != sharedMaterial(opaque)) {
+        node->setMaterial(sharedMaterial(opaque));
+        node->markDirty(QSGNode::DirtyMaterial);
+    }
+    node->setGeometry(buildRectangleGeometry(rect, color));
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
 }

@@ -36,6 +36,9 @@ QSGGeometry* buildSolidBoxGeometry(const SolidBoxMesh& mesh, QSGGeometry* geomet
 // blends: its triangles must all be opaque, and it is drawn in the renderer's opaque pass.
 QSGGeometryNode* newSolidBoxNode(QSGGeometry* geometry = nullptr, bool opaque = false);
 
+// Whether a node made by newSolidBoxNode is an opaque one.
+bool isOpaqueNode(const QSGGeometryNode& node);
+
 // Rewrites the mesh of a node made by newSolidBoxNode.
 void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh);
 
@@ -44,6 +47,11 @@ bool isOpaqueColor(const QColor& color);
 
 // A plain rectangle of one colour, two triangles, for newSolidBoxNode.
 QSGGeometry* buildRectangleGeometry(const QRectF& rect, const QColor& color);
+
+// `old` (a node this made, or none) showing `rect` in `color`: a node of the shared
+// vertex-colour material, opaque (drawn in the opaque pass) when the colour is. Backgrounds,
+// bars, lines and carets use it, so that they batch with every box.
+QSGGeometryNode* colorRectNode(QSGNode* old, const QRectF& rect, const QColor& color);
 
 // Writes the mesh's triangles: the fill, its soft edge, then the border. With `core`, the opaque
 // inside of the fill (which must be opaque) goes there as one fan, everything else to `edge`.

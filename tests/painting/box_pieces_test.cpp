@@ -159,4 +159,33 @@ TEST(BoxPieces, ShadowsAreDrawnBeforeTheEdgeTheyLieUnder) {
     EXPECT_TRUE(std::find(all.begin(), all.end(), false) != all.end());
 }
 
+// A box that changes (an animated color, a growing radius) keeps its nodes and rewrites their
+// geometry: adding and removing nodes would make the renderer rebuild its lists for the whole
+// window. A change of structure (see-through: no core) adds or drops what it must.
+TEST(BoxPieces, NodesAreKeptWhenTheBoxChanges) {
+    QSGNode parent;
+    SolidBoxMesh box{{QRectF(0, 0, 120, 40), {12, 12, 12, 12}}, QColor(30, 60, 90)};
+    setBoxPieceNodes(parent, box, kLevelOne);
+    std::vector<QSGNode*> before;
+    for (QSGNode* child = parent.firstChild(); child != nullptr; child = child->nextSibling()) {
+        before.push_back(child);
+    }
+    ASSERT_GE(before.size(), 5u);
+    EXPECT_TRUE(isOpaqueNode(*static_cast<QSGGeometryNode*>(parent.lastChild())));
+
+    box.fill = QColor(200, 100, 50);
+    box.outline.radii = {16, 16, 16, 16};
+    setBoxPieceNodes(parent, box, kLevelOne);
+    std::vector<QSGNode*> after;
+    for (QSGNode* child = parent.firstChild(); child != nullptr; child = child->nextSibling()) {
+        after.push_back(child);
+    }
+    EXPECT_EQ(after, before);
+
+    box.fill = QColor(200, 100, 50, 120);
+    setBoxPieceNodes(parent, box, kLevelOne);
+    ASSERT_EQ(parent.childCount(), 1);
+    EXPECT_FALSE(isOpaqueNode(*static_cast<QSGGeometryNode*>(parent.firstChild())));
+}
+
 }  // namespace

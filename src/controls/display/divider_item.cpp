@@ -1,7 +1,8 @@
 #include "controls/display/divider_item.h"
 
 #include <QQuickWindow>
-#include <QSGRectangleNode>
+
+#include "painting/rounded_rect_geometry.h"
 
 DividerItem::DividerItem() {
     setFlag(ItemHasContents);
@@ -69,13 +70,7 @@ QSGNode* DividerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGRectangleNode*>(old);
-    if (node == nullptr) {
-        node = window()->createRectangleNode();
-    }
-    node->setRect(line);
-    node->setColor(settings_.color);
-    return node;
+    return colorRectNode(old, line, settings_.color);
 }
 
 void DividerItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

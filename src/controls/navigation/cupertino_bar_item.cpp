@@ -1,6 +1,6 @@
 #include "controls/navigation/cupertino_bar_item.h"
 
-#include <QSGSimpleRectNode>
+#include "painting/rounded_rect_geometry.h"
 
 CupertinoBarItem::CupertinoBarItem() {
     setFlag(ItemHasContents);
@@ -23,16 +23,18 @@ void CupertinoBarItem::setBottomBorder(const std::optional<BorderSide>& side) {
 QSGNode* CupertinoBarItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Two rectangles under one parent: the background, then the hairline over its bottom edge.
     QSGNode* root = old != nullptr ? old : new QSGNode();
-    while (root->childCount() < 2) {
-        root->appendChildNode(new QSGSimpleRectNode());
-    }
-    auto* fill = static_cast<QSGSimpleRectNode*>(root->childAtIndex(0));
-    auto* line = static_cast<QSGSimpleRectNode*>(root->childAtIndex(1));
     const QRectF box = boundingRect();
-    fill->setRect(box);
-    fill->setColor(background_);
     const double width = bottom_ ? bottom_->width : 0;
-    line->setRect(QRectF(box.left(), box.bottom() - width, box.width(), width));
-    line->setColor(bottom_ ? bottom_->color : QColor(Qt::transparent));
+    const QRectF hairline(box.left(), box.bottom() - width, box.width(), width);
+    QSGNode* fill = root->childAtIndex(0);
+    QSGNode* line = root->childAtIndex(1);
+    for (QSGNode* child : {fill, line}) {
+        if (child != nullptr) {
+            root->removeChildNode(child);
+        }
+    }
+    root->appendChildNode(colorRectNode(fill, box, background_));
+    root->appendChildNode(
+        colorRectNode(line, hairline, bottom_ ? bottom_->color : QColor(Qt::transparent)));
     return root;
 }

@@ -5,7 +5,7 @@
 
 #include "items/icon_item.h"
 #include "items/text/text_layout_item.h"
-#include "painting/rounded_rect_geometry.h"
+#include "painting/box_pieces.h"
 
 DrawerDestinationItem::DrawerDestinationItem()
     : icon_(std::make_unique<IconItem>()), label_(std::make_unique<TextLayoutItem>()) {
@@ -62,10 +62,7 @@ QSGNode* DrawerDestinationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeDat
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(old);
-    if (node == nullptr) {
-        node = newSolidBoxNode();
-    }
+    QSGNode* node = old != nullptr ? old : new QSGNode;
     SolidBoxMesh mesh;
     const QRectF pill = pillRect();
     const double radius = pill.height() / 2;  // a stadium
@@ -74,6 +71,7 @@ QSGNode* DrawerDestinationItem::updatePaintNode(QSGNode* old, UpdatePaintNodeDat
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     mesh.pixelsPerUnit = dpr;
     mesh.feather = 1.0 / dpr;
-    setSolidBoxMesh(*node, mesh);
+    // In pieces around the label, which lies on the pill.
+    setBoxPieceNodes(*node, mesh);
     return node;
 }

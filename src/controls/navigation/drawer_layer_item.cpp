@@ -1,7 +1,8 @@
 #include "controls/navigation/drawer_layer_item.h"
 
-#include <QSGSimpleRectNode>
 #include <algorithm>
+
+#include "painting/rounded_rect_geometry.h"
 
 DrawerLayerItem::DrawerLayerItem() {
     setFlag(ItemHasContents);
@@ -81,11 +82,5 @@ QSGNode* DrawerLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGSimpleRectNode*>(old);
-    if (node == nullptr) {
-        node = new QSGSimpleRectNode();
-    }
-    node->setRect(boundingRect());
-    node->setColor(color);
-    return node;
+    return colorRectNode(old, boundingRect(), color);
 }

@@ -1,7 +1,8 @@
 #include "items/text/caret_item.h"
 
 #include <QQuickWindow>
-#include <QSGRectangleNode>
+
+#include "painting/rounded_rect_geometry.h"
 
 CaretItem::CaretItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -60,13 +61,8 @@ QSGNode* CaretItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGRectangleNode*>(old);
-    if (node == nullptr) {
-        node = window()->createRectangleNode();
-    }
     const double lineHeight = height();
     const double caretHeight = fixedHeight_.value_or(lineHeight);
-    node->setRect(QRectF(0, (lineHeight - caretHeight) / 2, width_, caretHeight));
-    node->setColor(color_);
-    return node;
+    return colorRectNode(old, QRectF(0, (lineHeight - caretHeight) / 2, width_, caretHeight),
+                         color_);
 }
