@@ -32,6 +32,8 @@ struct Kind {
     const char* name;
     // The wire records of copy %1 under the column "root": the copy's own id is "k%1".
     const char* records;
+    // Between the copies; none, as in the stock Material comparison.
+    const char* spacing = "0";
 };
 
 const Kind kKinds[] = {
@@ -53,6 +55,10 @@ const Kind kKinds[] = {
      R"("k%1":{"i":"k%1","p":"root","t":"textfield","c":[],"label":"Field %1","width":"240"})"},
     {"material row",
      R"("k%1":{"i":"k%1","p":"root","t":"row","c":["t%1","f%1","b%1"]},"t%1":{"i":"t%1","p":"k%1","t":"text","c":[],"value":"Item %1"},"f%1":{"i":"f%1","p":"k%1","t":"textfield","c":[],"label":"Field %1","width":"240"},"b%1":{"i":"b%1","p":"k%1","t":"elevatedbutton","c":[],"text":"Click %1"})"},
+    // The same rows two units apart: their outlines no longer touch.
+    {"material row, 2 apart",
+     R"("k%1":{"i":"k%1","p":"root","t":"row","c":["t%1","f%1","b%1"]},"t%1":{"i":"t%1","p":"k%1","t":"text","c":[],"value":"Item %1"},"f%1":{"i":"f%1","p":"k%1","t":"textfield","c":[],"label":"Field %1","width":"240"},"b%1":{"i":"b%1","p":"k%1","t":"elevatedbutton","c":[],"text":"Click %1"})",
+     "2"},
 };
 
 const Kind* kindNamed(const QString& name) {
@@ -72,8 +78,8 @@ QString columnOf(const Kind& kind) {
         records += ',' + QString::fromUtf8(kind.records).arg(i);
     }
     return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"0"})")
-               .arg(ids) +
+                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"%2"})")
+               .arg(ids, QString::fromLatin1(kind.spacing)) +
            records + '}';
 }
 
@@ -138,7 +144,12 @@ int countOnceAndPrint(const Kind& kind) {
     QQuickWindow window;
     window.resize(kMountWindowSize);
     ControlHost host(env, QStringLiteral("root"), ControlInputs{}, window.contentItem());
-    host.setSize(kMountWindowSize);
+    // Every copy must show, or the host would cull it: the column is laid out at full size and
+    // scaled down into the window, which changes no batch.
+    constexpr double kScale = 0.04;
+    host.setSize(QSizeF(kMountWindowSize) / kScale);
+    host.setTransformOrigin(QQuickItem::TopLeft);
+    host.setScale(kScale);
     bool swapped = false;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
     window.show();

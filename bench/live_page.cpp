@@ -204,6 +204,11 @@ void BM_UpdateToFrame(benchmark::State& state) {
             for (QQuickItem* item = window->dirtyItemList; item != nullptr;
                  item = QQuickItemPrivate::get(item)->nextDirtyItem) {
                 ++count;
+                // Which items, to see why a frame synchronises more than the changed one.
+                if (qEnvironmentVariableIsSet("VANU_DIRTY_LOG")) {
+                    std::fprintf(stderr, "%s: %s\n", item->metaObject()->className(),
+                                 qPrintable(QQuickItemPrivate::get(item)->dirtyToString()));
+                }
             }
             dirtyItems = count;
         },

@@ -30,10 +30,13 @@ class Comparison:
 COMPARISONS = [
     Comparison("Wire decode of 10,000 controls vs a bare simdjson parse", "wire_decode",
                "BM_DecodeRegistrationResponse", "BM_BareSimdjsonParse", "≤ 3×", 3.0,
-               why_missed="Each control still costs about four allocations and a hash insert, "
-               "and every text is converted from UTF-8 to UTF-16, which a bare parse never "
-               "does; reaching 3× needs another record layout (UTF-8 storage or an arena per "
-               "message)."),
+               why_missed="Profile (perf on bench_wire_decode, the freeing of each result left "
+               "out): simdjson's own parse is about an eighth of the decode; building the records "
+               "is the rest: Control::fromJson, the hash of controls by id (a QString key, "
+               "found, inserted and copied per control), the text pool converting every text "
+               "from UTF-8 to UTF-16, and malloc and free for about four blocks a control. "
+               "Reaching 3× needs another record layout: texts kept as UTF-8 and converted on "
+               "first use, records in one arena per message, interned attribute names."),
     Comparison("One attribute update vs applying the whole tree", "store_update",
                "BM_ApplyOneUpdate", "BM_ApplyWholeRegistration", "≥ 100× cheaper", 100.0,
                lower_is_better=False),
@@ -41,23 +44,15 @@ COMPARISONS = [
                "BM_MountPage", "BM_MountStaticQml", "≤ 1.5×", 1.5),
     Comparison("Memory per control vs static QML", "mount", "BM_MountPage",
                "BM_MountStaticQml", "≤ 1.5×", 1.5, counter="bytes_per_control"),
+    Comparison("Mount of 10,000 plain texts to the first frame vs static QML Text", "mount",
+               "BM_MountTexts", "BM_MountQmlTexts", "≤ 1×", 1.0),
     Comparison("Mount of 10,000 controls (text, text field, button rows) vs stock Material",
                "material", "BM_MountOurRows", "BM_MountStockMaterialRows", "≥ 10× faster",
                10.0, lower_is_better=False,
-               why_missed="The first frame is mostly the render thread's: of about 2.6 s, Qt "
-               "Quick's renderer takes 1.7 s and the scene synchronisation 0.75 s (QSG_RENDER_TIMING), "
-               "the building and layout on the GUI thread well under a second. The renderer draws "
-               "12,500 translucent nodes in about 8,700 batches on the software rasteriser: the "
-               "materials of the rows' outlines, labels and button pictures compare equal, but "
-               "Qt ends a batch of translucent nodes at the first node that overlaps anything "
-               "drawn since the batch began, already batched nodes included: every button label "
-               "lies on its button's picture, and the outlines of neighbouring rows touch through "
-               "their anti-aliased edge, so only the row texts merge across rows. Drawing a "
-               "button's label and picture as one node would be the next step. Per kind (the batch "
-               "table below): texts, containers, icons, dividers, progress bars, outlined buttons, "
-               "chips and text fields now merge into one or two batches for 200 copies; an "
-               "elevated button still costs two per copy (its picture, shadow included, is a "
-               "texture of its own under its label), which keeps the rows at three batches each."),
+               note="What lies outside the window is culled, so the renderer draws the few rows "
+               "that show; decorations draw as an opaque core in the opaque pass and edge pieces "
+               "that leave the labels' places free (see the batch table). Most of the first frame "
+               "is now the GUI thread's building and layout and the scene's synchronisation."),
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
@@ -70,6 +65,91 @@ COMPARISONS = [
                "start-up", "cold_start", "BM_PackagedColdStart", "BM_BareWindowPlusPython",
                "≤ 2×", 2.0),
 ]
+
+
+@dataclass(frozen=True)
+class Budget:
+    """A measure held against a fixed limit rather than against a reference."""
+    title: str
+    binary: str
+    name: str
+    counter: str
+    unit: str
+    limit: float
+    note: str = ""
+    why_missed: str = ""
+
+
+BUDGETS = [
+    Budget("Live scale page, 10 s of 500 text updates a second: render thread", "live_page",
+           "BM_LiveStream", "render_thread_percent", "% of a core", 25.0),
+    Budget("Live scale page, 10 s of 500 text updates a second: resident memory at the end",
+           "live_page", "BM_LiveStream", "rss_mib", "MiB", 250.0,
+           why_missed="Every control keeps its items and nodes whether it shows or not; the "
+           "4,000 rounded containers cost five nodes each (an opaque core and four edge "
+           "pieces). Virtual rows, which the scrolling issue brings, would keep only what "
+           "shows."),
+    Budget("One text update on a mounted 10,000-control page, wire to next frame: GUI thread",
+           "live_page", "BM_UpdateToFrame", "gui_us_per_update", "µs", 50.0,
+           why_missed="The parts are in the note. Qt's own frame cycle on the GUI thread, with "
+           "nothing changed, already takes several times the goal; of ours, the view model's "
+           "rebuild of the text control and the text's new layout dominate: the text item is "
+           "updated in place, but its paragraph is laid out anew and the layout pass runs "
+           "through its box and row."),
+    Budget("Items the frame after that update synchronises", "live_page", "BM_UpdateToFrame",
+           "items_synced_per_update", "items", 2.0,
+           note="The changed text, and the layout box it sits in, which has no node of its own "
+           "(VANU_DIRTY_LOG=1 names them)."),
+]
+
+
+def budget_lines(results, build_dir):
+    """The budget table, and the titles of the budgets missed with their reasons."""
+    lines = ["", "## Budgets", "",
+             "Measures held against a fixed limit, each from one run of its benchmark.", "",
+             "| Measure | Ours | Limit | Result |", "|---|---|---|---|"]
+    missed = []
+    notes = []
+    for budget in BUDGETS:
+        if budget.binary not in results:
+            print(f"running bench_{budget.binary} …", file=sys.stderr, flush=True)
+            results[budget.binary] = run_binary(build_dir, budget.binary)
+        benchmarks, error = results[budget.binary]
+        try:
+            if error:
+                raise LookupError(error)
+            measure = find(benchmarks, budget.name)[budget.counter]
+        except (LookupError, KeyError) as reason:
+            lines.append(f"| {budget.title} | – | ≤ {budget.limit:g} {budget.unit} | "
+                         f"not measured: {reason} |")
+            missed.append(f"- {budget.title}: not measured.")
+            continue
+        met = measure <= budget.limit
+        lines.append(f"| {budget.title} | {measure:,.1f} {budget.unit} | ≤ {budget.limit:g} "
+                     f"{budget.unit} | {'met' if met else '**missed**'} |")
+        if not met:
+            missed.append(f"- {budget.title}: {measure:,.1f} {budget.unit}, "
+                          f"{measure / budget.limit:.2f}× the limit. {budget.why_missed}".rstrip())
+        if budget.note:
+            notes.append(f"- {budget.title}: {budget.note}")
+    benchmarks, error = results.get("live_page", (None, "not run"))
+    if not error:
+        try:
+            update = find(benchmarks, "BM_UpdateToFrame")
+            floor = find(benchmarks, "BM_UnchangedFrame")
+            notes.append(
+                f"- The update's GUI-thread time in parts: decode, reducer, view model and item "
+                f"update {update['apply_us']:,.0f} µs; layout {update['layout_us']:,.0f} µs; the "
+                f"rest is the frame, and a frame in which nothing changed takes "
+                f"{floor['gui_us_per_frame']:,.0f} µs of the GUI thread by itself. The render "
+                f"thread's share on the live page was "
+                f"{find(benchmarks, 'BM_LiveStream')['render_thread_percent']:.1f}% of a core and "
+                f"the GUI thread's {find(benchmarks, 'BM_LiveStream')['gui_thread_percent']:.1f}%.")
+        except LookupError:
+            pass
+    lines += ["", "### Budget notes", ""] + (notes or ["- none"])
+    lines += ["", "### Budgets missed", ""] + (missed or ["- none"])
+    return lines
 
 
 def run_binary(build_dir, binary):
@@ -141,7 +221,8 @@ def batch_lines(kinds, error):
         return lines + [f"- not measured: {error}"]
     lines += [
         "Each kind mounted as a column of copies, first frame, counted by Qt Quick's renderer "
-        "(`QSG_RENDERER_DEBUG=build`). Every batch is a draw call.",
+        "(`QSG_RENDERER_DEBUG=build`). Every batch is a draw call. The column is scaled down "
+        "to fit the window, so that no copy is culled.",
         "",
         "| Kind | Copies | Opaque nodes | Opaque batches | Translucent nodes | "
         "Translucent batches | Batches per copy |",
@@ -151,12 +232,23 @@ def batch_lines(kinds, error):
         lines.append(f"| {name} | {entry['copies']:.0f} | {entry['opaque_nodes']:.0f} | "
                      f"{entry['opaque_batches']:.0f} | {entry['alpha_nodes']:.0f} | "
                      f"{entry['alpha_batches']:.0f} | {entry['batches_per_copy']:.2f} |")
+    spaced = dict(kinds).get(BATCH_ROW_KIND + ", 2 apart")
     for name, entry in kinds:
         if name == BATCH_ROW_KIND:
             per_row = entry["batches_per_copy"]
             result = "met" if per_row <= BATCH_ROW_GOAL else "**missed**"
             lines += ["", f"Batches per row of the stock Material comparison: {per_row:.2f}, "
                       f"goal ≤ {BATCH_ROW_GOAL}: {result}."]
+            if per_row > BATCH_ROW_GOAL and spaced:
+                lines += ["", "Those rows touch, and the soft edges of neighbouring text fields' "
+                          "outlines overlap by a pixel. Qt's renderer ends a merged batch of "
+                          "translucent nodes at a node that overlaps any node drawn since the "
+                          "batch began, even one of the same batch, once the batch has passed a "
+                          "node of another material (each row's texts): so every row starts a "
+                          "batch. Two units apart, the same rows merge: "
+                          f"{spaced['batches_per_copy']:.3f} batches per row. Keeping every soft "
+                          "edge inside its box would merge touching rows too, at the price of "
+                          "edges half a pixel sharper than the box when it is not on whole pixels."]
     return lines
 
 
@@ -187,7 +279,8 @@ def main(root, build_dir):
         if not met:
             missed.append(comparison.title)
         rows.append((comparison, ours, reference, ratio, "met" if met else "**missed**"))
-    write_report(root, rows, missed, batch_lines(*batch_counts(build_dir)))
+    write_report(root, rows, missed,
+                 budget_lines(results, build_dir) + batch_lines(*batch_counts(build_dir)))
 
 
 def miss_factor(rows, title):
