@@ -9,7 +9,8 @@
 // BM_UpdateToFrame follows one attribute update on the mounted page from the wire to the screen:
 // decode, reducer, view model, item update, and the next frame. It reports the GUI thread's CPU
 // time per update and how many items the frame's synchronisation had to visit (only the changed
-// text's, when the page is lean); the goal is 50 us.
+// text's, when the page is lean); the goal is 50 us. BM_UpdatesWithoutFrames times the same
+// work back to back, and BM_UnchangedFrame the frame cycle alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -243,6 +244,31 @@ void BM_UpdateToFrame(benchmark::State& state) {
     state.counters["items_synced_per_update"] = double(visited) / n;
 }
 BENCHMARK(BM_UpdateToFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The same updates back to back, with no frame in between: the shell's own work on warm caches
+// (between frames, the render thread and the rasteriser's threads share the two cores and
+// their caches with the GUI thread).
+void BM_UpdatesWithoutFrames(benchmark::State& state) {
+    LivePage page;
+    int value = 0;
+    double applySeconds = 0;
+    double layoutSeconds = 0;
+    for (auto _ : state) {
+        const std::string message =
+            R"({"action":"updateControlProps","payload":{"props":[{"i":"x1234","value":")" +
+            std::to_string(value++ % 100000) + R"("}]}})";
+        const double before = threadCpuNow();
+        page.apply(message);
+        const double applied = threadCpuNow();
+        page.host->layoutNow();
+        layoutSeconds += threadCpuNow() - applied;
+        applySeconds += applied - before;
+    }
+    const double n = double(state.iterations());
+    state.counters["apply_us"] = 1e6 * applySeconds / n;
+    state.counters["layout_us"] = 1e6 * layoutSeconds / n;
+}
+BENCHMARK(BM_UpdatesWithoutFrames)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // The floor under BM_UpdateToFrame: a frame of the same page in which nothing changed, which
 // is Qt's own frame cycle on the GUI thread (the update request, the polish and the hand-over

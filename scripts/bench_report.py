@@ -92,10 +92,10 @@ BUDGETS = [
     Budget("One text update on a mounted 10,000-control page, wire to next frame: GUI thread",
            "live_page", "BM_UpdateToFrame", "gui_us_per_update", "µs", 50.0,
            why_missed="The parts are in the note. Qt's own frame cycle on the GUI thread, with "
-           "nothing changed, already takes several times the goal; of ours, the view model's "
-           "rebuild of the text control and the text's new layout dominate: the text item is "
-           "updated in place, but its paragraph is laid out anew and the layout pass runs "
-           "through its box and row."),
+           "nothing changed, already takes twice the goal. Our part, decode to layout, is "
+           "within the goal on warm caches and about ten times more after a frame of the "
+           "software rasteriser; of it, the view model's rebuild of the text's container (its "
+           "content is part of its build) and the text's new paragraph layout dominate."),
     Budget("Items the frame after that update synchronises", "live_page", "BM_UpdateToFrame",
            "items_synced_per_update", "items", 2.0,
            note="The changed text, and the layout box it sits in, which has no node of its own "
@@ -137,11 +137,16 @@ def budget_lines(results, build_dir):
         try:
             update = find(benchmarks, "BM_UpdateToFrame")
             floor = find(benchmarks, "BM_UnchangedFrame")
+            warm = find(benchmarks, "BM_UpdatesWithoutFrames")
             notes.append(
                 f"- The update's GUI-thread time in parts: decode, reducer, view model and item "
                 f"update {update['apply_us']:,.0f} µs; layout {update['layout_us']:,.0f} µs; the "
                 f"rest is the frame, and a frame in which nothing changed takes "
-                f"{floor['gui_us_per_frame']:,.0f} µs of the GUI thread by itself. The render "
+                f"{floor['gui_us_per_frame']:,.0f} µs of the GUI thread by itself. The same "
+                f"updates back to back, without frames, take {warm['apply_us']:,.1f} µs and "
+                f"{warm['layout_us']:,.1f} µs: between frames the render thread and the "
+                f"rasteriser's threads run on the same two cores and leave the GUI thread's "
+                f"caches cold. The render "
                 f"thread's share on the live page was "
                 f"{find(benchmarks, 'BM_LiveStream')['render_thread_percent']:.1f}% of a core and "
                 f"the GUI thread's {find(benchmarks, 'BM_LiveStream')['gui_thread_percent']:.1f}%.")
