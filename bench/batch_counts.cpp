@@ -77,10 +77,7 @@ QString columnOf(const Kind& kind) {
         ids += QStringLiteral("%1\"k%2\"").arg(i ? "," : "").arg(i);
         records += ',' + QString::fromUtf8(kind.records).arg(i);
     }
-    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"%2"})")
-               .arg(ids, QString::fromLatin1(kind.spacing)) +
-           records + '}';
+    return columnPageJson(ids, records, QString::fromLatin1(kind.spacing));
 }
 
 // The renderer's counts of its last full rebuild of the batches, from its debug listing

@@ -69,10 +69,7 @@ QString livePageControlsJson() {
                         .arg(r)
                         .arg(cells);
     }
-    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"4"})")
-               .arg(rows) +
-           controls + '}';
+    return columnPageJson(rows, controls, QStringLiteral("4"));
 }
 
 std::string updateBatch(int count) {
@@ -106,21 +103,16 @@ double threadCpuSeconds(const QByteArray& name) {
     return seconds;
 }
 
-long rssKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
-}
-
 double threadCpuNow() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// An update of the text "x1234" to `value`, as the server sends it.
+std::string textUpdate(int value) {
+    return R"({"action":"updateControlProps","payload":{"props":[{"i":"x1234","value":")" +
+           std::to_string(value % 100000) + R"("}]}})";
 }
 
 // A mounted live page in a shown window.
@@ -150,6 +142,17 @@ struct LivePage {
 
     void apply(const std::string& message) {
         store.dispatch(*actionForMessage(decoder.decode(message).value()));
+    }
+
+    // Applies `message` and lays the page out, adding the GUI thread's time for each to the
+    // totals.
+    void applyAndLayOut(const std::string& message, double& applySeconds, double& layoutSeconds) {
+        const double before = threadCpuNow();
+        apply(message);
+        const double applied = threadCpuNow();
+        host->layoutNow();
+        layoutSeconds += threadCpuNow() - applied;
+        applySeconds += applied - before;
     }
 };
 
@@ -222,19 +225,11 @@ void BM_UpdateToFrame(benchmark::State& state) {
     double guiSeconds = 0;
     long visited = 0;
     for (auto _ : state) {
-        const std::string message =
-            R"({"action":"updateControlProps","payload":{"props":[{"i":"x1234","value":")" +
-            std::to_string(value++ % 100000) + R"("}]}})";
         const double before = threadCpuNow();
-        page.apply(message);
-        const double applied = threadCpuNow();
         // What the frame's polish would do, done here to be timed apart.
-        page.host->layoutNow();
-        const double laidOut = threadCpuNow();
+        page.applyAndLayOut(textUpdate(value++), applySeconds, layoutSeconds);
         frame.exec();
         guiSeconds += threadCpuNow() - before;
-        applySeconds += applied - before;
-        layoutSeconds += laidOut - applied;
         visited += dirtyItems;
     }
     const double n = double(state.iterations());
@@ -254,15 +249,7 @@ void BM_UpdatesWithoutFrames(benchmark::State& state) {
     double applySeconds = 0;
     double layoutSeconds = 0;
     for (auto _ : state) {
-        const std::string message =
-            R"({"action":"updateControlProps","payload":{"props":[{"i":"x1234","value":")" +
-            std::to_string(value++ % 100000) + R"("}]}})";
-        const double before = threadCpuNow();
-        page.apply(message);
-        const double applied = threadCpuNow();
-        page.host->layoutNow();
-        layoutSeconds += threadCpuNow() - applied;
-        applySeconds += applied - before;
+        page.applyAndLayOut(textUpdate(value++), applySeconds, layoutSeconds);
     }
     const double n = double(state.iterations());
     state.counters["apply_us"] = 1e6 * applySeconds / n;

@@ -111,10 +111,7 @@ def budget_lines(results, build_dir):
     missed = []
     notes = []
     for budget in BUDGETS:
-        if budget.binary not in results:
-            print(f"running bench_{budget.binary} …", file=sys.stderr, flush=True)
-            results[budget.binary] = run_binary(build_dir, budget.binary)
-        benchmarks, error = results[budget.binary]
+        benchmarks, error = run_once(results, build_dir, budget.binary)
         try:
             if error:
                 raise LookupError(error)
@@ -167,6 +164,14 @@ def run_binary(build_dir, binary):
     if result.returncode != 0:
         return None, f"bench_{binary} failed: {result.stderr.strip()[-300:]}"
     return json.loads(result.stdout)["benchmarks"], None
+
+
+def run_once(results, build_dir, binary):
+    """The benchmarks of `binary`, run the first time they are asked for."""
+    if binary not in results:
+        print(f"running bench_{binary} …", file=sys.stderr, flush=True)
+        results[binary] = run_binary(build_dir, binary)
+    return results[binary]
 
 
 def find(benchmarks, name):
@@ -262,10 +267,7 @@ def main(root, build_dir):
     rows = []
     missed = []
     for comparison in COMPARISONS:
-        if comparison.binary not in results:
-            print(f"running bench_{comparison.binary} …", file=sys.stderr, flush=True)
-            results[comparison.binary] = run_binary(build_dir, comparison.binary)
-        benchmarks, error = results[comparison.binary]
+        benchmarks, error = run_once(results, build_dir, comparison.binary)
         if error:
             rows.append((comparison, None, None, None, error))
             missed.append(comparison.title)

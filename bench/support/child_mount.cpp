@@ -21,17 +21,6 @@
 
 namespace {
 
-long rssKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
-}
-
 // Shows the window and waits until its first frame is on screen.
 void showAndWaitForFrame(QQuickWindow& window) {
     bool swapped = false;
@@ -75,6 +64,24 @@ Q_NEVER_INLINE void mountAndShow(const MountSubject& subject, QQuickWindow& wind
 }
 
 }  // namespace
+
+long rssKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
+}
+
+QString columnPageJson(const QString& childIds, const QString& controls, const QString& spacing) {
+    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
+                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"%2"})")
+               .arg(childIds, spacing) +
+           controls + '}';
+}
 
 AppAction registrationOf(const QString& controlsJson) {
     const QString json =

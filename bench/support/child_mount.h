@@ -28,6 +28,14 @@ public:
 // The registration action of a tree given as the "controls" object of a session.
 AppAction registrationOf(const QString& controlsJson);
 
+// The "controls" object of a page whose root is a column of `childIds` (quoted and joined by
+// commas) with `spacing`, followed by `controls` (each record led by a comma).
+QString columnPageJson(const QString& childIds, const QString& controls,
+                       const QString& spacing = QStringLiteral("0"));
+
+// This process's resident memory.
+long rssKiB();
+
 struct MountSources {
     QString controlsJson;  // for mode "vanu"
     QString qml;           // for every other mode

@@ -1,5 +1,7 @@
 #include "support/material_rows.h"
 
+#include "support/child_mount.h"
+
 QString materialRowsControlsJson(int rows) {
     QString controls;
     QString children;
@@ -12,10 +14,7 @@ QString materialRowsControlsJson(int rows) {
                         R"("b%1":{"i":"b%1","p":"r%1","t":"elevatedbutton","c":[],"text":"Click %1"})")
                         .arg(i);
     }
-    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"0"})")
-               .arg(children) +
-           controls + '}';
+    return columnPageJson(children, controls);
 }
 
 QString materialRowsQml(int rows) {

@@ -1,5 +1,7 @@
 #include "support/mount_page.h"
 
+#include "support/child_mount.h"
+
 QString mountPageControlsJson(int rows) {
     QString controls;
     QString children;
@@ -12,10 +14,7 @@ QString mountPageControlsJson(int rows) {
                         R"("d%1":{"i":"d%1","p":"root","t":"divider","c":[]})")
                         .arg(i);
     }
-    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"0"})")
-               .arg(children) +
-           controls + '}';
+    return columnPageJson(children, controls);
 }
 
 QString mountPageQml(int rows) {
@@ -40,10 +39,7 @@ QString textPageControlsJson(int count) {
         controls += QStringLiteral(R"(,"t%1":{"i":"t%1","p":"root","t":"text","c":[],"value":"Text %1"})")
                         .arg(i);
     }
-    return QStringLiteral(R"({"page":{"i":"page","p":"","t":"page","c":["root"]},)"
-                          R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"0"})")
-               .arg(children) +
-           controls + '}';
+    return columnPageJson(children, controls);
 }
 
 QString textPageQml(int count) {
