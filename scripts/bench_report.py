@@ -85,10 +85,13 @@ BUDGETS = [
            "BM_LiveStream", "render_thread_percent", "% of a core", 25.0),
     Budget("Live scale page, 10 s of 500 text updates a second: resident memory at the end",
            "live_page", "BM_LiveStream", "rss_mib", "MiB", 250.0,
-           why_missed="Every control keeps its items and nodes whether it shows or not; the "
-           "4,000 rounded containers cost five nodes each (an opaque core and four edge "
-           "pieces). Virtual rows, which the scrolling issue brings, would keep only what "
-           "shows."),
+           why_missed="Where it goes (the child's resident memory after each step, measured "
+           "once): the process with Qt and its fonts 87 MB; the store's 10,000 records 9 MB; "
+           "the items and their layout 78 MB; the first frame's scene graph 77 MB, for every "
+           "item whether it shows or not (a transform node per item, the texts' glyph nodes, "
+           "five nodes for each of the 4,000 rounded containers); the stream 5 MB. Culling "
+           "keeps what does not show from being drawn, not from being built; virtual rows, "
+           "which the scrolling issue brings, would keep only what shows."),
     Budget("One text update on a mounted 10,000-control page, wire to next frame: GUI thread",
            "live_page", "BM_UpdateToFrame", "gui_us_per_update", "µs", 50.0,
            why_missed="The parts are in the note. Qt's own frame cycle on the GUI thread, with "
