@@ -16,9 +16,9 @@
 // opaque inside of its fill in the opaque pass, the soft edge and the border as coloured
 // triangles around the content's place, shadows as bands of the same triangles (see
 // BoxPieces). Anything richer (gradients, images, mixed borders, blend modes, shadows of other
-// blur styles) is painted once with QPainter into an image that becomes the item's
-// texture; it is repainted only when the size, the decoration, the image or the pixel density
-// changes, never when the item moves.
+// blur styles or blurred wider than the box) is painted once with QPainter into an image that
+// becomes the item's texture; it is repainted only when the size, the decoration, the image or
+// the pixel density changes, never when the item moves.
 //
 // Shadows and outside borders reach beyond the item's rectangle; boundingRect() covers them.
 // The item takes no input.
