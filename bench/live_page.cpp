@@ -12,6 +12,8 @@
 // text's, when the page is lean); the goal is 50 us. BM_UpdatesWithoutFrames times the same
 // work back to back, and BM_UnchangedFrame the frame cycle alone.
 #include <benchmark/benchmark.h>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +28,6 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <private/qquickitem_p.h>
-#include <private/qquickwindow_p.h>
 
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
@@ -52,22 +52,25 @@ QString livePageControlsJson() {
     for (int r = 0; r < kRows; ++r) {
         rows += QStringLiteral("%1\"r%2\"").arg(r ? "," : "").arg(r);
         QString cells = QStringLiteral("\"l%1\"").arg(r);
-        controls += QStringLiteral(
-                        R"(,"l%1":{"i":"l%1","p":"r%1","t":"text","c":[],"value":"row %2","width":"70"})")
-                        .arg(r)
-                        .arg(r + 1);
+        controls +=
+            QStringLiteral(
+                R"(,"l%1":{"i":"l%1","p":"r%1","t":"text","c":[],"value":"row %2","width":"70"})")
+                .arg(r)
+                .arg(r + 1);
         for (int c = 0; c < kCells; ++c) {
             const int cell = r * kCells + c;
             cells += QStringLiteral(",\"b%1\"").arg(cell);
-            controls += QStringLiteral(
-                            R"(,"b%1":{"i":"b%1","p":"r%2","t":"container","c":["x%1"],"width":"90","padding":"4","bgcolor":"surfacevariant","borderradius":"4"})"
-                            R"(,"x%1":{"i":"x%1","p":"b%1","t":"text","n":"content","c":[],"value":"%1"})")
-                            .arg(cell)
-                            .arg(r);
+            controls +=
+                QStringLiteral(
+                    R"(,"b%1":{"i":"b%1","p":"r%2","t":"container","c":["x%1"],"width":"90","padding":"4","bgcolor":"surfacevariant","borderradius":"4"})"
+                    R"(,"x%1":{"i":"x%1","p":"b%1","t":"text","n":"content","c":[],"value":"%1"})")
+                    .arg(cell)
+                    .arg(r);
         }
-        controls += QStringLiteral(R"(,"r%1":{"i":"r%1","p":"root","t":"row","c":[%2],"spacing":"6"})")
-                        .arg(r)
-                        .arg(cells);
+        controls +=
+            QStringLiteral(R"(,"r%1":{"i":"r%1","p":"root","t":"row","c":[%2],"spacing":"6"})")
+                .arg(r)
+                .arg(cells);
     }
     return columnPageJson(rows, controls, QStringLiteral("4"));
 }
@@ -77,7 +80,8 @@ std::string updateBatch(int count) {
     for (int i = 0; i < count; ++i) {
         const int text = int(QRandomGenerator::global()->bounded(kTexts));
         const int value = int(QRandomGenerator::global()->bounded(100000));
-        batch += (i ? "," : "") + std::string(R"({"action":"updateControlProps","payload":{"props":[{"i":"x)") +
+        batch += (i ? "," : "") +
+                 std::string(R"({"action":"updateControlProps","payload":{"props":[{"i":"x)") +
                  std::to_string(text) + R"(","value":")" + std::to_string(value) + R"("}]}})";
     }
     return batch + "]}";

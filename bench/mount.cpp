@@ -12,8 +12,8 @@
 
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
-#include "state/store.h"
 #include "protocol/message.h"
+#include "state/store.h"
 #include "support/child_mount.h"
 #include "support/mount_page.h"
 #include "support/run_benchmarks.h"

@@ -9,15 +9,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
-#include "state/store.h"
 #include "protocol/message.h"
+#include "state/store.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QSize>
 #include <QString>
 
-#include "state/actions.h"
 #include "base/vanu_control_backend.h"
+#include "state/actions.h"
 
 // Mount benchmarks run each mount in a fresh child process of the benchmark itself, so that
 // its time to the first frame and its memory are not blurred by an earlier run. The child

@@ -7,12 +7,13 @@ QString mountPageControlsJson(int rows) {
     QString children;
     for (int i = 0; i < rows; ++i) {
         children += QStringLiteral("%1\"r%2\",\"d%2\"").arg(i ? "," : "").arg(i);
-        controls += QStringLiteral(
-                        R"(,"r%1":{"i":"r%1","p":"root","t":"row","c":["c%1","t%1"]},)"
-                        R"("c%1":{"i":"c%1","p":"r%1","t":"container","c":[],"width":"40","height":"20","bgcolor":"#2196F3"},)"
-                        R"("t%1":{"i":"t%1","p":"r%1","t":"text","c":[],"value":"Row %1"},)"
-                        R"("d%1":{"i":"d%1","p":"root","t":"divider","c":[]})")
-                        .arg(i);
+        controls +=
+            QStringLiteral(
+                R"(,"r%1":{"i":"r%1","p":"root","t":"row","c":["c%1","t%1"]},)"
+                R"("c%1":{"i":"c%1","p":"r%1","t":"container","c":[],"width":"40","height":"20","bgcolor":"#2196F3"},)"
+                R"("t%1":{"i":"t%1","p":"r%1","t":"text","c":[],"value":"Row %1"},)"
+                R"("d%1":{"i":"d%1","p":"root","t":"divider","c":[]})")
+                .arg(i);
     }
     return columnPageJson(children, controls);
 }
@@ -36,8 +37,9 @@ QString textPageControlsJson(int count) {
     QString children;
     for (int i = 0; i < count; ++i) {
         children += QStringLiteral("%1\"t%2\"").arg(i ? "," : "").arg(i);
-        controls += QStringLiteral(R"(,"t%1":{"i":"t%1","p":"root","t":"text","c":[],"value":"Text %1"})")
-                        .arg(i);
+        controls +=
+            QStringLiteral(R"(,"t%1":{"i":"t%1","p":"root","t":"text","c":[],"value":"Text %1"})")
+                .arg(i);
     }
     return columnPageJson(children, controls);
 }

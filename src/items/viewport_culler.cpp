@@ -1,8 +1,9 @@
 #include "items/viewport_culler.h"
 
-#include <QQuickWindow>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+
+#include <QQuickWindow>
 
 namespace {
 

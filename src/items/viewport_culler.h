@@ -7,8 +7,8 @@
 
 // Keeps Qt Quick from drawing what lies outside the window. It culls every subtree whose
 // rectangle, grown by a margin for shadows and small overhangs, lies wholly outside the visible
-// part of the window (the window, cut by every clipping ancestor). A culled item keeps its nodes, its visibility, its input and its
-// accessibility: the renderer only skips it.
+// part of the window (the window, cut by every clipping ancestor). A culled item keeps its nodes,
+// its visibility, its input and its accessibility: the renderer only skips it.
 //
 // At the start of each synchronization of the scene (for a frame or a grab) it looks again only
 // at the items that moved since the last one (the window's list of items waiting for the next

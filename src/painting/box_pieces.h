@@ -36,12 +36,11 @@ struct EdgeCuts {
 // overlap the edge of its neighbour and still join its batch, which a shadow texture could not.
 // Their parts under the opaque core are left out. The caller owns the geometries.
 struct BoxPieces {
-    QSGGeometry* core = nullptr;         // opaque; none unless the fill is opaque
-    std::vector<QSGGeometry*> edges;     // translucent, in drawing order
+    QSGGeometry* core = nullptr;      // opaque; none unless the fill is opaque
+    std::vector<QSGGeometry*> edges;  // translucent, in drawing order
     EdgeCuts cuts;
 };
 BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>& shadows);
-
 
 // Makes `parent`'s children draw `mesh` with `shadows` as BoxPieces: the edge pieces in order,
 // then the core. Children it made before are kept and given new geometry where they fit, so a

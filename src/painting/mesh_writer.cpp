@@ -25,7 +25,6 @@ QColor scaledAlpha(QColor color, double factor) {
     return color;
 }
 
-
 QSGGeometry* toGeometry(const MeshWriter& writer, QSGGeometry* geometry) {
     const int vertexCount = int(writer.vertices.size());
     const int indexCount = int(writer.indices.size());
@@ -43,4 +42,3 @@ QSGGeometry* toGeometry(const MeshWriter& writer, QSGGeometry* geometry) {
     geometry->markIndexDataDirty();
     return geometry;
 }
-

@@ -165,9 +165,8 @@ void setSolidBoxMesh(QSGGeometryNode& node, const SolidBoxMesh& mesh) {
 
 QSGGeometry* buildRectangleGeometry(const QRectF& rect, const QColor& color) {
     MeshWriter writer;
-    const int first = writer.add({{rect.topLeft(), rect.topRight(), rect.bottomRight(),
-                                   rect.bottomLeft()},
-                                  color});
+    const int first = writer.add(
+        {{rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}, color});
     writer.fan(first, 4);
     return toGeometry(writer);
 }

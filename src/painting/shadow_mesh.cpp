@@ -43,8 +43,8 @@ BoxOutline blurContour(const BoxOutline& shape, double grow) {
     const double limit = std::min(rect.width(), rect.height()) / 2;
     const auto radius = [&](double r) { return std::clamp(r + grow, 0.0, limit); };
     const BorderRadius& r = shape.radii;
-    return {rect, {radius(r.topLeft), radius(r.topRight), radius(r.bottomLeft),
-                   radius(r.bottomRight)}};
+    return {rect,
+            {radius(r.topLeft), radius(r.topRight), radius(r.bottomLeft), radius(r.bottomRight)}};
 }
 
 // How much of a Gaussian blur of standard deviation `sigma` covers the point (x, y) near a
@@ -64,10 +64,11 @@ double cornerCoverage(double radius, double sigma, double x, double y) {
     double sum = 0;
     for (int i = 0; i < samples; ++i) {
         const double row = from + (i + 0.5) * step;
-        const double inset = row < radius
-                                 ? radius - std::sqrt(std::max(0.0, radius * radius -
-                                                                        (radius - row) * (radius - row)))
-                                 : 0;
+        const double inset =
+            row < radius
+                ? radius -
+                      std::sqrt(std::max(0.0, radius * radius - (radius - row) * (radius - row)))
+                : 0;
         const double t = (y - row) / sigma;
         sum += std::exp(-t * t / 2) * coverage((x - inset) / sigma);
     }
@@ -157,9 +158,11 @@ void writeShadowMesh(const BoxOutline& outline, const BoxShadow& shadow, double 
         }
         const BorderRadius& lr = line.radii;
         const double across = (line.rect.width() - std::max(lr.topLeft, lr.bottomLeft) -
-                               std::max(lr.topRight, lr.bottomRight)) / 2;
+                               std::max(lr.topRight, lr.bottomRight)) /
+                              2;
         const double down = (line.rect.height() - std::max(lr.topLeft, lr.topRight) -
-                             std::max(lr.bottomLeft, lr.bottomRight)) / 2;
+                             std::max(lr.bottomLeft, lr.bottomRight)) /
+                            2;
         // Clockwise, each corner comes along one side and leaves along the next.
         const QPointF in[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
         const double inLength[4] = {down, across, down, across};
@@ -199,8 +202,8 @@ void writeShadowMesh(const BoxOutline& outline, const BoxShadow& shadow, double 
                     // The point seen from its corner, the sides along the positive axes.
                     const int corner = j / perCorner;
                     const QPointF p = contours[size_t(i)][size_t(j)];
-                    const double x = corner == 0 || corner == 3 ? p.x() - box.left()
-                                                                : box.right() - p.x();
+                    const double x =
+                        corner == 0 || corner == 3 ? p.x() - box.left() : box.right() - p.x();
                     const double y = corner <= 1 ? p.y() - box.top() : box.bottom() - p.y();
                     values.push_back(float(cornerCoverage(radii[corner], sigma, x, y)));
                 }

@@ -7,8 +7,8 @@
 #include "painting/decoration_shape.h"
 #include "painting/mesh_writer.h"
 
-// Whether a shadow of a box of size `box` draws as a mesh: blurred all round (the normal style), and
-// no wider than the shape itself. A blur wider than the shape also thins the shadow's middle,
+// Whether a shadow of a box of size `box` draws as a mesh: blurred all round (the normal style),
+// and no wider than the shape itself. A blur wider than the shape also thins the shadow's middle,
 // which only the painted picture shows.
 bool drawsShadowAsMesh(const BoxShadow& shadow, QSizeF box);
 

@@ -1,11 +1,11 @@
 #include "items/viewport_culler.h"
 
 #include <gtest/gtest.h>
+#include <private/qquickitem_p.h>
 
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
-#include <private/qquickitem_p.h>
 
 #include "items/decoration_item.h"
 #include "support/decoration_fixtures.h"

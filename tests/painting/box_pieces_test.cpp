@@ -97,12 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    QRectF(16, 2, 208, 52)},
         // A bordered card with a deep shadow.
-        PiecesCase{"card",
-                   {{QRectF(0, 0, 300, 160), {12, 12, 12, 12}},
-                    Qt::white,
-                    BorderSide{Qt::gray, 2, -1}},
-                   {{QColor(0, 0, 0, 60), {0, 8}, 12, 6}},
-                   QRectF(16, 4, 268, 152)},
+        PiecesCase{
+            "card",
+            {{QRectF(0, 0, 300, 160), {12, 12, 12, 12}}, Qt::white, BorderSide{Qt::gray, 2, -1}},
+            {{QColor(0, 0, 0, 60), {0, 8}, 12, 6}},
+            QRectF(16, 4, 268, 152)},
         // A sharp box: the shadow's corners are round all the same.
         PiecesCase{"sharp",
                    {{QRectF(0, 0, 120, 48), {}}, QColor(30, 60, 90)},

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "items/decoration_item.h"
-#include "items/filled_item.h"
 #include "animation/implicit_animator.h"
 #include "controls/input/text_editor.h"
+#include "items/decoration_item.h"
+#include "items/filled_item.h"
 
 namespace {
 
