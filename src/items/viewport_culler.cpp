@@ -49,15 +49,13 @@ void ViewportCuller::cullMoved() {
         cullNow();
         return;
     }
-    constexpr quint32 moves = QQuickItemPrivate::TransformUpdateMask |
+    // An item that grows can reach into the window without moving.
+    constexpr quint32 moves = QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::Size |
                               QQuickItemPrivate::ChildrenChanged |
                               QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Visible;
     for (QQuickItem* item = QQuickWindowPrivate::get(window_)->dirtyItemList; item != nullptr;
          item = QQuickItemPrivate::get(item)->nextDirtyItem) {
-        const quint32 dirty = QQuickItemPrivate::get(item)->dirtyAttributes;
-        // A clipping item that grows or shrinks changes what its children may show.
-        const quint32 wanted = item->clip() ? moves | QQuickItemPrivate::Size : moves;
-        if (dirty & wanted) {
+        if (QQuickItemPrivate::get(item)->dirtyAttributes & moves) {
             revisit(*item);
         }
     }

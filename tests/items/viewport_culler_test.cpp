@@ -89,4 +89,17 @@ TEST_F(ViewportCullerTest, AScaledAncestorIsMappedAsDrawn) {
     EXPECT_TRUE(near(colorOf(39), shot.pixelColor(5, 197)));
 }
 
+TEST_F(ViewportCullerTest, AnItemThatGrowsIntoTheWindowIsDrawn) {
+    auto* banner = new DecorationItem(root);
+    banner->setPosition({200, -300});
+    banner->setSize({100, 50});
+    banner->setDecoration(solid(Qt::darkGreen));
+    frame();
+    ASSERT_TRUE(culled(banner));
+    banner->setHeight(400);  // its top stays above the window
+    const QImage shot = frame();
+    EXPECT_FALSE(culled(banner));
+    EXPECT_TRUE(near(QColor(Qt::darkGreen), shot.pixelColor(250, 50)));
+}
+
 }  // namespace
