@@ -134,25 +134,14 @@ void captureRenderCounts(QtMsgType, const QMessageLogContext&, const QString& me
 // The child: mounts one column of the kind and prints the counts of its first frame.
 int countOnceAndPrint(const Kind& kind) {
     qInstallMessageHandler(captureRenderCounts);
-    Store store;
-    SilentBackend backend;
-    ControlEnvironment env{store, backend};
-    store.dispatch(registrationOf(columnOf(kind)));
-    QQuickWindow window;
-    window.resize(kMountWindowSize);
-    ControlHost host(env, QStringLiteral("root"), ControlInputs{}, window.contentItem());
+    MountedTree tree(columnOf(kind), kMountWindowSize);
     // Every copy must show, or the host would cull it: the column is laid out at full size and
     // scaled down into the window, which changes no batch.
     constexpr double kScale = 0.04;
-    host.setSize(QSizeF(kMountWindowSize) / kScale);
-    host.setTransformOrigin(QQuickItem::TopLeft);
-    host.setScale(kScale);
-    bool swapped = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
-    window.show();
-    while (!swapped) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    tree.host->setSize(QSizeF(kMountWindowSize) / kScale);
+    tree.host->setTransformOrigin(QQuickItem::TopLeft);
+    tree.host->setScale(kScale);
+    showAndWaitForFrame(tree.window);
     const QMutexLocker lock(&renderCountsMutex);
     if (!renderCounts.rebuilt) {
         std::fprintf(stderr, "the renderer wrote no counts\n");
@@ -164,22 +153,14 @@ int countOnceAndPrint(const Kind& kind) {
 }
 
 void BM_Batches(benchmark::State& state, const Kind* kind) {
-    QList<QByteArray> fields;
-    for (auto _ : state) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QSG_RENDERER_DEBUG"), QStringLiteral("build"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), QString::fromUtf8(kind->name)});
-        child.waitForFinished(-1);
-        fields = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || fields.size() != 4) {
-            const QByteArray reason = "the child failed: " + child.readAllStandardError();
-            state.SkipWithError(reason.constData());
-            return;
-        }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QSG_RENDERER_DEBUG"), QStringLiteral("build"));
+    const std::optional<QList<QByteArray>> figures = childFigures(
+        state, {QStringLiteral("--child"), QString::fromUtf8(kind->name)}, 4, environment);
+    if (!figures) {
+        return;
     }
+    const QList<QByteArray>& fields = *figures;
     const double opaqueBatches = fields[1].toDouble();
     const double alphaBatches = fields[3].toDouble();
     state.counters["copies"] = kCopies;

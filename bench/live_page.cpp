@@ -120,29 +120,10 @@ std::string textUpdate(int value) {
 }
 
 // A mounted live page in a shown window.
-struct LivePage {
-    Store store;
-    SilentBackend backend;
-    ControlEnvironment env{store, backend};
-    QQuickWindow window;
-    std::unique_ptr<ControlHost> host;
+struct LivePage : MountedTree {
     MessageDecoder decoder;
 
-    LivePage() {
-        store.dispatch(registrationOf(livePageControlsJson()));
-        window.resize(kWindowSize);
-        host = std::make_unique<ControlHost>(env, QStringLiteral("root"), ControlInputs{},
-                                             window.contentItem());
-        host->setSize(kWindowSize);
-        bool swapped = false;
-        const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
-                                                 [&] { swapped = true; });
-        window.show();
-        while (!swapped) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        QObject::disconnect(connection);
-    }
+    LivePage() : MountedTree(livePageControlsJson(), kWindowSize) { showAndWaitForFrame(window); }
 
     void apply(const std::string& message) {
         store.dispatch(*actionForMessage(decoder.decode(message).value()));
@@ -182,18 +163,12 @@ int streamOnceAndPrint() {
 }
 
 void BM_LiveStream(benchmark::State& state) {
-    QList<QByteArray> fields;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        child.waitForFinished(-1);
-        fields = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || fields.size() != 3) {
-            const QByteArray reason = "the child failed: " + child.readAllStandardError();
-            state.SkipWithError(reason.constData());
-            return;
-        }
+    const std::optional<QList<QByteArray>> figures =
+        childFigures(state, {QStringLiteral("--child")}, 3);
+    if (!figures) {
+        return;
     }
+    const QList<QByteArray>& fields = *figures;
     state.counters["render_thread_percent"] = fields[0].toDouble();
     state.counters["gui_thread_percent"] = fields[1].toDouble();
     state.counters["rss_mib"] = fields[2].toDouble();

@@ -38,15 +38,8 @@ void BM_MountQmlTexts(benchmark::State& state) {
 
 void BM_UpdateOneAttribute(benchmark::State& state) {
     const int rows = int(state.range(0)) / 4;
-    Store store;
-    SilentBackend backend;
-    ControlEnvironment env{store, backend};
-    store.dispatch(registrationOf(mountPageControlsJson(rows)));
-    QQuickWindow window;
-    window.resize(kMountWindowSize);
-    ControlHost host(env, QStringLiteral("root"), ControlInputs{}, window.contentItem());
-    host.setSize(kMountWindowSize);
-    host.layoutNow();
+    MountedTree tree(mountPageControlsJson(rows), kMountWindowSize);
+    tree.host->layoutNow();
     MessageDecoder decoder;
     const std::string widths[] = {
         R"({"action":"updateControlProps","payload":{"props":[{"i":"c7","width":"60"}]}})",
@@ -54,8 +47,8 @@ void BM_UpdateOneAttribute(benchmark::State& state) {
     };
     int flip = 0;
     for (auto _ : state) {
-        store.dispatch(*actionForMessage(decoder.decode(widths[flip ^= 1]).value()));
-        host.layoutNow();
+        tree.store.dispatch(*actionForMessage(decoder.decode(widths[flip ^= 1]).value()));
+        tree.host->layoutNow();
     }
     state.counters["controls"] = rows * 4;
 }

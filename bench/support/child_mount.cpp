@@ -20,16 +20,6 @@
 
 namespace {
 
-// Shows the window and waits until its first frame is on screen.
-void showAndWaitForFrame(QQuickWindow& window) {
-    bool swapped = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
-    window.show();
-    while (!swapped) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
 struct MountSubject {
     QString mode;
     Store& store;
@@ -80,6 +70,41 @@ QString columnPageJson(const QString& childIds, const QString& controls, const Q
                           R"("root":{"i":"root","p":"page","t":"column","c":[%1],"spacing":"%2"})")
                .arg(childIds, spacing) +
            controls + '}';
+}
+
+void showAndWaitForFrame(QQuickWindow& window) {
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
+    window.show();
+    while (!swapped) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+MountedTree::MountedTree(const QString& controlsJson, QSize windowSize) {
+    store.dispatch(registrationOf(controlsJson));
+    window.resize(windowSize);
+    host = std::make_unique<ControlHost>(env, QStringLiteral("root"), ControlInputs{},
+                                         window.contentItem());
+    host->setSize(windowSize);
+}
+
+std::optional<QList<QByteArray>> childFigures(benchmark::State& state, const QStringList& arguments,
+                                              int count, const QProcessEnvironment& environment) {
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        child.waitForFinished(-1);
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || figures.size() != count) {
+            const QByteArray reason = "the child failed: " + child.readAllStandardError();
+            state.SkipWithError(reason.constData());
+            return std::nullopt;
+        }
+    }
+    return figures;
 }
 
 AppAction registrationOf(const QString& controlsJson) {

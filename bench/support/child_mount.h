@@ -2,11 +2,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QList>
+#include <QProcessEnvironment>
+#include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <memory>
+#include <optional>
 
 #include "base/vanu_control_backend.h"
+#include "controls/core/control_environment.h"
+#include "controls/core/control_host.h"
 #include "state/actions.h"
+#include "state/store.h"
 
 // Mount benchmarks run each mount in a fresh child process of the benchmark itself, so that
 // its time to the first frame and its memory are not blurred by an earlier run. The child
@@ -35,6 +43,28 @@ QString columnPageJson(const QString& childIds, const QString& controls,
 
 // This process's resident memory.
 long rssKiB();
+
+// Shows the window and waits until its first frame is on screen.
+void showAndWaitForFrame(QQuickWindow& window);
+
+// A tree of controls put in the store and mounted by a host as large as the window, which is
+// not shown yet.
+struct MountedTree {
+    Store store;
+    SilentBackend backend;
+    ControlEnvironment env{store, backend};
+    QQuickWindow window;
+    std::unique_ptr<ControlHost> host;
+
+    MountedTree(const QString& controlsJson, QSize windowSize);
+};
+
+// Runs this program again with `arguments` in `environment` for each of `state`'s iterations,
+// and gives the last run's `count` figures from its standard output; none, with the state
+// skipped, when a run fails.
+std::optional<QList<QByteArray>> childFigures(
+    benchmark::State& state, const QStringList& arguments, int count,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 struct MountSources {
     QString controlsJson;  // for mode "vanu"
