@@ -170,11 +170,11 @@ BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>&
         }
     }
     const double reach = (mesh.border ? mesh.border->width : 0) + mesh.feather;
-    pieces.cuts = EdgeCuts::around(mesh.outline, reach);
+    EdgeCuts cuts = EdgeCuts::around(mesh.outline, reach);
     if (split) {
         // Between the ends the core's edges are straight: whatever lies beyond them is hidden.
-        pieces.cuts.hiddenBelow = mesh.outline.rect.top() - opaqueCoreInset(mesh);
-        pieces.cuts.hiddenAbove = mesh.outline.rect.bottom() + opaqueCoreInset(mesh);
+        cuts.hiddenBelow = mesh.outline.rect.top() - opaqueCoreInset(mesh);
+        cuts.hiddenAbove = mesh.outline.rect.bottom() + opaqueCoreInset(mesh);
     }
     if (!split && mesh.fill.alpha() > 0) {
         // A see-through fill lies under whatever the box holds: no piece could leave it free.
@@ -190,12 +190,12 @@ BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>&
     if (shiftedSideways) {
         // A shadow moved sideways runs past the ends' cuts, under the box's edge in another
         // piece: its pieces must all come first.
-        pieces.edges = edgePieces({&shade}, pieces.cuts);
-        for (QSGGeometry* geometry : edgePieces({&edge}, pieces.cuts)) {
+        pieces.edges = edgePieces({&shade}, cuts);
+        for (QSGGeometry* geometry : edgePieces({&edge}, cuts)) {
             pieces.edges.push_back(geometry);
         }
     } else {
-        pieces.edges = edgePieces({&shade, &edge}, pieces.cuts);
+        pieces.edges = edgePieces({&shade, &edge}, cuts);
     }
     return pieces;
 }

@@ -38,7 +38,6 @@ struct EdgeCuts {
 struct BoxPieces {
     QSGGeometry* core = nullptr;      // opaque; none unless the fill is opaque
     std::vector<QSGGeometry*> edges;  // translucent, in drawing order
-    EdgeCuts cuts;
 };
 BoxPieces buildBoxPieces(const SolidBoxMesh& mesh, const std::vector<BoxShadow>& shadows);
 
