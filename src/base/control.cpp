@@ -9,7 +9,6 @@
 #include "base/control_build_error.h"
 #include "base/json_decoder.h"
 #include "base/number_text.h"
-#include "base/text_slab.h"
 
 struct Control::Data {
     QString id;
@@ -57,35 +56,7 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
     return dateTime;
 }
 
-// One slab for all texts of a control but its type and attribute names, which repeat across
-// controls and are shared through the decoder instead.
-TextSlab slabFor(simdjson::dom::object object) {
-    qsizetype bytes = 0;
-    qsizetype count = 0;
-    const auto measure = [&](simdjson::dom::element value) {
-        std::string_view text;
-        if (value.get_string().get(text) == simdjson::SUCCESS) {
-            bytes += qsizetype(text.size());
-            ++count;
-        }
-    };
-    for (const auto [key, value] : object) {
-        if (key == "t") {
-            continue;
-        }
-        simdjson::dom::array children;
-        if (key == "c" && value.get_array().get(children) == simdjson::SUCCESS) {
-            for (simdjson::dom::element child : children) {
-                measure(child);
-            }
-        } else {
-            measure(value);
-        }
-    }
-    return TextSlab(bytes, count);
-}
-
-QStringList childIdList(simdjson::dom::element value, TextSlab& slab, JsonDecoder& decoder) {
+QStringList childIdList(simdjson::dom::element value, JsonDecoder& decoder) {
     simdjson::dom::array children;
     if (value.get_array().get(children) != simdjson::SUCCESS) {
         return decoder.asTextList(value, "c");  // records the failure
@@ -99,7 +70,7 @@ QStringList childIdList(simdjson::dom::element value, TextSlab& slab, JsonDecode
         if (child.get_string().get(id) != simdjson::SUCCESS) {
             return decoder.asTextList(value, "c");
         }
-        ids.push_back(slab.add(id));
+        ids.push_back(decoder.slabText(id));
     }
     return ids;
 }
@@ -134,14 +105,13 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
     auto data = std::make_shared<Data>();
     // All keys but the four fixed ones are attributes, most of the time.
     data->attrs.reserve(std::max<qsizetype>(0, qsizetype(object.size()) - 4));
-    TextSlab slab = slabFor(object);
     const auto readText = [&](simdjson::dom::element value,
                               std::string_view key) -> std::optional<QString> {
         std::string_view text;
         if (value.get_string().get(text) != simdjson::SUCCESS) {
             return decoder.asText(value, key);  // records the failure
         }
-        return slab.add(text);
+        return decoder.slabText(text);
     };
     bool hasId = false, hasPid = false, hasType = false, hasChildren = false;
     for (const auto [key, value] : object) {
@@ -172,7 +142,7 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
                     }
                     continue;
                 case 'c':
-                    data->childIds = childIdList(value, slab, decoder);
+                    data->childIds = childIdList(value, decoder);
                     hasChildren = true;
                     continue;
             }
@@ -184,7 +154,7 @@ Control Control::fromJson(simdjson::dom::element json, JsonDecoder& decoder) {
                          jsonTypeName(value.type()) + QStringLiteral(", not a text"));
             continue;
         }
-        data->attrs.insert(decoder.sharedText(key), slab.add(text));
+        data->attrs.insert(decoder.sharedText(key), decoder.slabText(text));
     }
     if (!hasId || !hasPid || !hasType || !hasChildren) {
         const char* missing = !hasId ? "i" : !hasPid ? "p" : !hasType ? "t" : "c";

@@ -10,6 +10,7 @@
 
 #include "base/decode_result.h"
 #include "base/text_pool.h"
+#include "base/text_slab.h"
 
 // Reads values out of a simdjson DOM. The first failure is kept and later reads return empty
 // values, so a decoder reads everything it needs and checks failed() once at the end.
@@ -28,6 +29,9 @@ public:
     QString sharedText(std::string_view utf8);
     // The same for texts that are kept lower-cased (control types).
     QString sharedLowerText(std::string_view utf8);
+    // For the many distinct texts of a message (ids, values): they share the message's slab
+    // rather than take an allocation each.
+    QString slabText(std::string_view utf8) { return slab_.add(utf8); }
 
     // A required key; missing fails.
     std::optional<simdjson::dom::element> field(simdjson::dom::object object, std::string_view key);
@@ -51,6 +55,7 @@ public:
 private:
     std::optional<QString> error_;
     TextPool sharedTexts_;
+    TextSlab slab_;
     TextPool sharedLowerTexts_{[](std::string_view utf8) { return text(utf8).toLower(); }};
 };
 

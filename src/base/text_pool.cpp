@@ -1,5 +1,7 @@
 #include "base/text_pool.h"
 
+#include "base/unpublished_copy.h"
+
 namespace {
 
 constexpr std::size_t initialSlots = 64;
@@ -27,10 +29,10 @@ QString TextPool::get(std::string_view utf8) {
             slot.text = transform_ ? transform_(utf8)
                                    : QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
             ++used_;
-            return slot.text;
+            return unpublishedCopy(slot.text);
         }
         if (slot.key == utf8) {
-            return slot.text;
+            return unpublishedCopy(slot.text);
         }
     }
 }

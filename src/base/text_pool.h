@@ -8,7 +8,8 @@
 
 // Hands out one shared QString per distinct UTF-8 text, so that texts that repeat (attribute
 // names, control types) cost one allocation in total. An open-addressing table: look-ups of the
-// short, repeating keys it is made for are a hash and one comparison.
+// short, repeating keys it is made for are a hash and one comparison. A pool serves one message
+// decoded on one thread (see unpublishedCopy).
 class TextPool {
 public:
     // transform makes the stored text from the UTF-8 one (for example lower-casing it).

@@ -1,19 +1,32 @@
 #include "protocol/server_payloads.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/json_decoder.h"
+#include "base/unpublished_copy.h"
 
 using simdjson::dom::element;
 
 namespace {
 
 bool equalsUtf8(const QString& text, std::string_view utf8) {
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; });
-    if (!ascii) {
-        return text == JsonDecoder::text(utf8);
+    // Ids are ASCII nearly always: compare unit by unit, and decode only when a byte is not.
+    if (qsizetype(utf8.size()) == text.size()) {
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+        std::size_t i = 0;
+        while (i < utf8.size() && std::uint8_t(utf8[i]) < 0x80 && units[i] == char16_t(utf8[i])) {
+            ++i;
+        }
+        if (i == utf8.size()) {
+            return true;
+        }
+        if (std::uint8_t(utf8[i]) < 0x80) {
+            return false;
+        }
     }
-    return text == QLatin1String(utf8.data(), qsizetype(utf8.size()));
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0; });
+    return !ascii && text == JsonDecoder::text(utf8);
 }
 
 std::vector<Control> controlList(simdjson::dom::object payload, JsonDecoder& decoder) {
@@ -58,9 +71,9 @@ SessionPayload SessionPayload::fromJson(element json, JsonDecoder& decoder) {
             break;
         }
         // The key is the control's id; share its buffer when it is.
-        const QString id = control.id();
-        session.controls.insert(equalsUtf8(id, key) ? id : JsonDecoder::text(key),
-                                std::move(control));
+        const QString& id = control.id();
+        QString mapKey = equalsUtf8(id, key) ? unpublishedCopy(id) : JsonDecoder::text(key);
+        session.controls.emplace(std::move(mapKey), std::move(control));
     }
     return session;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "base/text_pool.h"
 
@@ -11,20 +12,14 @@ namespace {
 
 TEST(TextSlab, TextsShareOneBufferAndStayIndependentValues) {
     const std::string texts[] = {"_12", "héllo ✓ 𝄞", "", "row", "x"};
-    qsizetype bytes = 0;
-    for (const std::string& text : texts) {
-        bytes += qsizetype(text.size());
-    }
     QStringList made;
     {
-        TextSlab slab(bytes, std::size(texts));
+        TextSlab slab;
         for (const std::string& text : texts) {
             made.append(slab.add(text));
         }
-        // Beyond the room reserved, a text gets its own buffer.
-        made.append(slab.add("overflow"));
     }
-    EXPECT_EQ(made, QStringList({"_12", QStringLiteral("héllo ✓ 𝄞"), "", "row", "x", "overflow"}));
+    EXPECT_EQ(made, QStringList({"_12", QStringLiteral("héllo ✓ 𝄞"), "", "row", "x"}));
     for (const QString& text : made) {
         // Each text ends where it says, for callers of utf16().
         EXPECT_EQ(text.utf16()[text.size()], 0) << text.toStdString();
@@ -39,6 +34,41 @@ TEST(TextSlab, TextsShareOneBufferAndStayIndependentValues) {
     made[0].append(u"zzzzzzzzzzzzzzzzzzzzzzzz");
     EXPECT_EQ(made[0], "rowzzzzzzzzzzzzzzzzzzzzzzzz");
     EXPECT_EQ(first, "_12-changed");
+}
+
+TEST(TextSlab, ChunksGrowAndEveryTextSurvivesItsNeighbours) {
+    // Enough texts to fill several chunks, some of them long enough for a buffer of their own.
+    QStringList made;
+    std::vector<std::string> expected;
+    {
+        TextSlab slab;
+        for (int i = 0; i < 3000; ++i) {
+            std::string text = "id-" + std::to_string(i);
+            if (i % 500 == 7) {
+                text += std::string(TextSlab::maxChunkUnits, 'y');
+            }
+            expected.push_back(text);
+            made.append(slab.add(text));
+        }
+    }
+    ASSERT_EQ(made.size(), qsizetype(expected.size()));
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        ASSERT_EQ(made[i].toStdString(), expected[std::size_t(i)]);
+        ASSERT_EQ(made[i].utf16()[made[i].size()], 0);
+    }
+    EXPECT_NE(made.front().data_ptr().d_ptr(), made.back().data_ptr().d_ptr());
+}
+
+TEST(TextSlab, InvalidUtf8ReadsAsReplacementWithoutTouchingTheNextText) {
+    TextSlab slab;
+    // A text cut off inside a three-byte character, then an ordinary one.
+    const QString cut = slab.add("ab\xe2\x9c");
+    const QString next = slab.add("cd");
+    const QString stray = slab.add("\xff");
+    EXPECT_EQ(cut, QString::fromUtf8("ab\xe2\x9c"));
+    EXPECT_TRUE(cut.endsWith(QChar(0xfffd)));
+    EXPECT_EQ(next, "cd");
+    EXPECT_EQ(stray, QString(QChar(0xfffd)));
 }
 
 TEST(TextPool, GivesOneSharedTextPerDistinctKey) {
