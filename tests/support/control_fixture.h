@@ -6,12 +6,12 @@
 #include <QQuickWindow>
 #include <memory>
 
-#include "support/store_fixture.h"
+#include "base/vanu_control_backend.h"
 #include "controls/core/control_environment.h"
 #include "controls/core/control_host.h"
 #include "controls/core/control_slot.h"
 #include "state/control_write_back.h"
-#include "base/vanu_control_backend.h"
+#include "support/store_fixture.h"
 
 // A backend that records what controls send.
 class RecordingBackend final : public VanuControlBackend {
@@ -59,9 +59,21 @@ public:
     explicit MountedTree(const QString& controlsJson, const QString& rootId = "page",
                          QSize windowSize = {800, 600}) {
         store.dispatch(actionFromWire(
-            QStringLiteral(R"({"action":"registerWebClient","payload":{"session":{"id":"s1","controls":%1},"appInactive":false,"error":""}})")
+            QStringLiteral(
+                R"({"action":"registerWebClient","payload":{"session":{"id":"s1","controls":%1},"appInactive":false,"error":""}})")
                 .arg(keyedById(controlsJson))));
-        env.onMounted = [this](const QString& id, ItemNode root) { roots[id] = root; };
+        env.onMounted = [this](const QString& id, ItemNode root) {
+            if (root.item && roots.value(id).item != root.item) {
+                // Lists let rows go as they scroll out: a control's entry goes with its item.
+                QObject::connect(root.item, &QObject::destroyed, &window,
+                                 [this, id, item = root.item] {
+                                     if (roots.value(id).item == item) {
+                                         roots.remove(id);
+                                     }
+                                 });
+            }
+            roots[id] = root;
+        };
         backend.writeBackTo = &store;
         window.resize(windowSize);
         host = std::make_unique<ControlHost>(env, rootId, ControlInputs{}, window.contentItem());
@@ -107,9 +119,9 @@ public:
             if (control["c"].error()) {
                 record.insert(1, QStringLiteral("\"c\":[],"));
             }
-            keyed += QStringLiteral("\"%1\":%2")
-                         .arg(QString::fromUtf8(std::string(control["i"].get_string().value())),
-                              record);
+            keyed +=
+                QStringLiteral("\"%1\":%2")
+                    .arg(QString::fromUtf8(std::string(control["i"].get_string().value())), record);
         }
         return keyed + '}';
     }

@@ -158,6 +158,7 @@ void ControlSlot::buildWidget() {
     // the limit keeps to a sixth of the main thread's 8 MB. Below it the error box stands in
     // and the rest of the page stays up.
     if (inputs_.depth > kMaxControlDepth) {
+        dropWidget();
         widget_ = std::make_unique<ErrorControl>(
             QStringLiteral("Controls are nested too deeply"),
             QStringLiteral("%1 lies %2 levels deep; at most %3 are built.")
@@ -176,7 +177,7 @@ void ControlSlot::buildWidget() {
                             widgetKey_ == std::optional<QString>(key) &&
                             (maker_.make || env_.factories.empty());
     if (!sameWidget) {
-        widget_.reset();
+        dropWidget();
         widget_ = makeWidget(key);
         widgetType_ = control.type();
         widgetKey_ = key;
@@ -189,6 +190,7 @@ void ControlSlot::buildWidget() {
         root = widget_->build(args);
     } catch (const std::exception& error) {
         // The failure stays in this control's place; the next change builds it again.
+        dropWidget();
         widget_ = std::make_unique<ErrorControl>(QString::fromStdString(error.what()));
         logName_ = nullptr;
         widgetType_.clear();
@@ -205,6 +207,13 @@ ItemNode ControlSlot::emptyItem() {
         empty_ = std::make_unique<EmptyItem>();
     }
     return ItemNode::of(empty_.get());
+}
+
+void ControlSlot::dropWidget() {
+    widget_.reset();
+    // The root went with the widget. A new root may be made at the same address, and must
+    // still be told to the parent, which has to place it.
+    root_ = {};
 }
 
 void ControlSlot::setRoot(ItemNode root) {

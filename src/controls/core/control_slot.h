@@ -55,6 +55,7 @@ private:
     void resolveTheme();
     std::unique_ptr<ControlWidget> makeWidget(const QString& key);
     void setRoot(ItemNode root);
+    void dropWidget();
     ItemNode emptyItem();
 
     ControlEnvironment& env_;
