@@ -169,4 +169,5 @@ void mountInChildren(benchmark::State& state, const QString& mode, int controls,
         kib += fields[1].toDouble();
     }
     state.counters["bytes_per_control"] = kib * 1024 / double(state.iterations()) / controls;
+    state.counters["kib"] = kib / double(state.iterations());
 }

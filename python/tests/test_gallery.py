@@ -60,6 +60,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
 
     async def test_every_section_opens_on_top_of_the_home_view(self):
         expected = {"layout": {"container", "row", "stack", "responsiverow", "card", "divider"},
+                    "lists": {"listview", "text", "outlinedbutton"},
                     "text": {"text", "textspan"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
@@ -82,16 +83,20 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
         await self.settle()
         self.assertEqual([v.get("route") for v in self.views()], ["/"])
 
-    async def test_scale_section_has_ten_thousand_controls(self):
-        await self.shell.event("page", "route_change", "/scale")
-        await self.settle()
-        view_id = self.mirror.controls["page"]["c"][-1]
-        count = 0
-        stack = [view_id]
-        while stack:
-            count += 1
-            stack.extend(self.mirror.controls[stack.pop()].get("c", []))
-        self.assertGreaterEqual(count, 10_000)
+    async def test_the_large_sections_hold_what_they_say(self):
+        for route, least in [("/scale", 10_000), ("/lists", 100_000)]:
+            with self.subTest(route=route):
+                await self.shell.event("page", "route_change", route)
+                await self.settle()
+                view_id = self.mirror.controls["page"]["c"][-1]
+                count = 0
+                stack = [view_id]
+                while stack:
+                    count += 1
+                    stack.extend(self.mirror.controls[stack.pop()].get("c", []))
+                self.assertGreaterEqual(count, least)
+                await self.shell.event("page", "view_pop", route)
+                await self.settle()
 
     async def test_events_reach_the_log_and_the_theme_switches(self):
         await self.shell.event("page", "route_change", "/layout")

@@ -6,6 +6,7 @@
 #include "controls/gestures/gesture_controls.h"
 #include "controls/input/input_controls.h"
 #include "controls/layout/layout_controls.h"
+#include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/services/service_controls.h"
 
@@ -43,7 +44,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinoactionsheet",
     "cupertinoactionsheetaction",
     "expansiontile",
-    "listview",
     "reorderablelistview",
     "reorderabledraggable",
     "gridview",
@@ -93,6 +93,7 @@ const ControlRegistry& controlRegistry() {
         registerInputControls(registry);
         registerGestureControls(registry);
         registerServiceControls(registry);
+        registerListControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

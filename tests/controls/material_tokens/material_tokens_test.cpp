@@ -537,6 +537,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"stack", "layout only"},
     {"safearea", "layout only"},
     {"transparentpointer", "layout only"},
+    {"listview", "layout only; its gap lines take the divider's theme color, else outline-variant"},
     {"container", "a box in the app's own colors; none by default"},
     {"placeholder", "a development aid, not a component"},
     {"vanuapp", "an embedded app: draws nothing of its own"},

@@ -1,0 +1,121 @@
+#include "controls/lists/list_view_control.h"
+
+#include "style/colors.h"
+#include "style/enumerations.h"
+#include "style/geometry.h"
+#include "style/theme/theme_scope.h"
+#include "style/theme/themed_attribute.h"
+
+ListViewControl::ListViewControl() : list_(std::make_unique<VirtualListItem>()) {
+    list_->setSource(this);
+}
+
+ListViewControl::~ListViewControl() {
+    // The slots' items go before the list that holds them.
+    list_->setSource(nullptr);
+    slots_.clear();
+}
+
+ItemNode ListViewControl::build(const ControlBuild& build) {
+    const Control& control = build.control();
+    env_ = &build.env;
+    onDemand_ = control.attrBool(QStringLiteral("buildControlsOnDemand"), true).value_or(true);
+
+    VirtualListSettings settings;
+    settings.axis = control.attrBool(QStringLiteral("horizontal"), false).value_or(false)
+                        ? Axis::Horizontal
+                        : Axis::Vertical;
+    settings.reverse = control.attrBool(QStringLiteral("reverse"), false).value_or(false);
+    if (onDemand_) {
+        settings.spacing =
+            std::max(0.0, control.attrDouble(QStringLiteral("spacing"), 0).value_or(0));
+        settings.dividerThickness =
+            std::max(0.0, control.attrDouble(QStringLiteral("dividerThickness"), 0).value_or(0));
+    }
+    if (settings.dividerThickness > 0) {
+        const ThemedComponent<ComponentThemeKind::divider> dividerTheme(build.theme.theme());
+        settings.dividerColor =
+            dividerTheme.valueOr("color", build.theme.roleColor(ColorRole::outlineVariant));
+    }
+    settings.padding = parseEdgeInsets(control, QStringLiteral("padding")).value_or(EdgeInsets{});
+    if (const auto extent = control.attrDouble(QStringLiteral("itemExtent"));
+        extent && *extent >= 0) {
+        settings.itemExtent = *extent;
+    }
+    settings.firstItemPrototype =
+        control.attrBool(QStringLiteral("firstItemPrototype"), false).value_or(false);
+    if (const auto cache = control.attrDouble(QStringLiteral("cacheExtent"));
+        cache && *cache >= 0) {
+        settings.cacheExtent = *cache;
+    }
+    list_->setClip(*parseClip(control.attrString(QStringLiteral("clipBehavior")), Clip::hardEdge) !=
+                   Clip::none_);
+    list_->setSettings(settings);
+    setChildren(build);
+    return wrappers_.constrained(build, ItemNode::of(list_.get()));
+}
+
+void ListViewControl::setChildren(const ControlBuild& build) {
+    childInputs_ = build.childInputs();
+    QStringList ids;
+    for (const Control& child : build.visibleChildren()) {
+        ids.push_back(child.id());
+    }
+    ids.removeDuplicates();  // an id listed twice is shown once
+    for (auto& [id, slot] : slots_) {
+        slot->setInputs(childInputs_);
+    }
+    if (ids != ids_) {
+        QHash<QString, int> before;
+        before.reserve(ids_.size());
+        for (int index = 0; index < ids_.size(); ++index) {
+            before.insert(ids_[index], index);
+        }
+        std::vector<int> previous(std::size_t(ids.size()), -1);
+        for (int index = 0; index < ids.size(); ++index) {
+            previous[std::size_t(index)] = before.value(ids[index], -1);
+        }
+        ids_ = std::move(ids);
+        indexOf_.clear();
+        indexOf_.reserve(ids_.size());
+        for (int index = 0; index < ids_.size(); ++index) {
+            indexOf_.insert(ids_[index], index);
+        }
+        list_->setItems(int(ids_.size()), previous);
+    }
+    if (!onDemand_) {
+        for (int index = 0; index < ids_.size(); ++index) {
+            itemAt(index);
+        }
+    }
+    // Children that went lose their slots now; the list asks again for the ones it shows.
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        it = indexOf_.contains(it->first) ? std::next(it) : slots_.erase(it);
+    }
+}
+
+ItemNode ListViewControl::itemAt(int index) {
+    if (index < 0 || index >= ids_.size() || env_ == nullptr) {
+        return {};
+    }
+    const QString& id = ids_[index];
+    auto found = slots_.find(id);
+    if (found == slots_.end()) {
+        auto slot = std::make_unique<ControlSlot>(*env_, id, childInputs_);
+        // A child that becomes another item is placed again by the next layout.
+        slot->setRootChanged([list = list_.get()] { list->markNeedsLayout(); });
+        found = slots_.emplace(id, std::move(slot)).first;
+    }
+    return found->second->root();
+}
+
+void ListViewControl::keepOnly(int first, int last) {
+    if (!onDemand_) {
+        return;
+    }
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        const int index = indexOf_.value(it->first, -1);
+        const bool shown = index >= first && index <= last;
+        it = shown ? std::next(it) : slots_.erase(it);
+    }
+}

@@ -1,0 +1,8 @@
+#include "controls/lists/lists_controls.h"
+
+#include "controls/core/control_registry.h"
+#include "controls/lists/list_view_control.h"
+
+void registerListControls(ControlRegistry& registry) {
+    registry.add("listview", "ListView", &makeControl<ListViewControl>);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ControlRegistry;
+
+// Adds the scrolling lists.
+void registerListControls(ControlRegistry& registry);

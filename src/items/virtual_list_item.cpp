@@ -1,0 +1,343 @@
+#include "items/virtual_list_item.h"
+
+#include <QKeyEvent>
+#include <QSGGeometryNode>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "painting/mesh_writer.h"
+#include "painting/rounded_rect_geometry.h"
+
+namespace {
+
+// Pixels per wheel notch (120 units of angle delta) when the device gives no pixel delta, and
+// per arrow key press.
+constexpr double kPixelsPerNotch = 48;
+// Before anything is measured, an item counts with this extent.
+constexpr double kFirstEstimate = 48;
+// Measuring can move the first item shown; the layout settles within a few rounds.
+constexpr int kMaxLayoutRounds = 4;
+
+QSizeF alongAxis(Axis axis, double main, double cross) {
+    return axis == Axis::Vertical ? QSizeF(cross, main) : QSizeF(main, cross);
+}
+
+}  // namespace
+
+VirtualListItem::VirtualListItem(QQuickItem* parent) : LayoutItem<LayoutBox>(parent) {
+    setClip(true);
+    setFlag(ItemHasContents, true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    extents_.reset(0, kFirstEstimate);
+}
+
+void VirtualListItem::setSettings(const VirtualListSettings& settings) {
+    if (settings == settings_) {
+        return;
+    }
+    const bool extentsChanged = settings.itemExtent != settings_.itemExtent ||
+                                settings.firstItemPrototype != settings_.firstItemPrototype ||
+                                settings.axis != settings_.axis;
+    settings_ = settings;
+    if (extentsChanged) {
+        setItems(extents_.count());
+    }
+    extents_.setSpacing(std::max(0.0, settings_.spacing));
+    dividersDirty_ = true;
+    markNeedsLayout();
+    update();
+}
+
+void VirtualListItem::setItems(int count, const std::vector<int>& previous) {
+    const ListExtents old = extents_;
+    if (settings_.itemExtent) {
+        extents_.resetFixed(count, *settings_.itemExtent);
+    } else {
+        extents_.reset(count, old.count() > 0 ? old.estimate() : kFirstEstimate);
+        for (int index = 0; index < count && index < int(previous.size()); ++index) {
+            if (const auto extent = old.measured(previous[std::size_t(index)])) {
+                extents_.setExtent(index, *extent);
+            }
+        }
+    }
+    extents_.setSpacing(std::max(0.0, settings_.spacing));
+    // The items built belong to old indices: the next layout asks for them again.
+    built_.clear();
+    firstBuilt_ = 0;
+    lastBuilt_ = -1;
+    dividersDirty_ = true;
+    markNeedsLayout();
+}
+
+double VirtualListItem::paddingBefore() const {
+    return vertical() ? settings_.padding.top : settings_.padding.left;
+}
+
+double VirtualListItem::paddingAfter() const {
+    return vertical() ? settings_.padding.bottom : settings_.padding.right;
+}
+
+double VirtualListItem::viewportExtent() const {
+    return viewport_;
+}
+
+double VirtualListItem::maxScrollOffset() const {
+    const double content = paddingBefore() + extents_.total() + paddingAfter();
+    return std::max(0.0, content - viewport_);
+}
+
+void VirtualListItem::scrollTo(double offset) {
+    const double clamped = std::clamp(offset, 0.0, maxScrollOffset());
+    if (clamped == offset_) {
+        return;
+    }
+    const double before = offset_;
+    offset_ = clamped;
+    markNeedsLayout();
+    dividersDirty_ = true;
+    update();
+    notifyScrolled(before);
+}
+
+void VirtualListItem::notifyScrolled(double before) {
+    if (offset_ != before && onScrolled_) {
+        onScrolled_(offset_);
+    }
+}
+
+BoxConstraints VirtualListItem::itemConstraints(std::optional<double> crossExtent) const {
+    const std::optional<double> main = settings_.itemExtent ? settings_.itemExtent : prototype_;
+    return vertical() ? BoxConstraints::tightFor(crossExtent, main)
+                      : BoxConstraints::tightFor(main, crossExtent);
+}
+
+LayoutBox* VirtualListItem::layoutItem(int index, const BoxConstraints& constraints) {
+    const ItemNode item = source_->itemAt(index);
+    if (!item) {
+        return nullptr;
+    }
+    const QSizeF size = item.node->layout(constraints);
+    const double extent = vertical() ? size.height() : size.width();
+    if (settings_.firstItemPrototype && !settings_.itemExtent) {
+        if (index == 0 && prototype_ != extent) {
+            // Every item takes the prototype's extent: the whole list is measured at once.
+            prototype_ = extent;
+            extents_.resetFixed(extents_.count(), extent);
+            extents_.setSpacing(std::max(0.0, settings_.spacing));
+        }
+    } else {
+        extents_.setExtent(index, extent);
+    }
+    return item.node;
+}
+
+QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
+    const double mainMax = vertical() ? constraints.maxHeight : constraints.maxWidth;
+    const double crossMax = vertical() ? constraints.maxWidth : constraints.maxHeight;
+    if (mainMax == kUnbounded) {
+        reportError(LayoutErrorKind::UnboundedFill,
+                    QStringLiteral("A list was given an unbounded height (or width, when "
+                                   "horizontal) to fill; give it a size or \"expand\" it"));
+    }
+    viewport_ = mainMax == kUnbounded ? 0 : mainMax;
+    const double padCross = vertical() ? settings_.padding.left + settings_.padding.right
+                                       : settings_.padding.top + settings_.padding.bottom;
+    // Without a width (a vertical list in a row), the items take their own, and the list the
+    // widest of those it built.
+    const std::optional<double> cross =
+        crossMax == kUnbounded ? std::nullopt
+                               : std::optional<double>(std::max(0.0, crossMax - padCross));
+    if (source_ == nullptr || extents_.count() == 0) {
+        if (source_) {
+            source_->keepOnly(0, -1);
+        }
+        built_.clear();
+        firstBuilt_ = 0;
+        lastBuilt_ = -1;
+        setItemChildren(ItemNode::of(this), {});
+        return constraints.constrain(
+            alongAxis(settings_.axis, viewport_, cross ? crossMax : padCross));
+    }
+    if (settings_.firstItemPrototype && !settings_.itemExtent) {
+        // The prototype itself is measured freely; the others are held to its extent.
+        prototype_.reset();
+        layoutItem(0, itemConstraints(cross));
+    }
+    const BoxConstraints itemLimits = itemConstraints(cross);
+
+    // The first item shown stays where it is on screen while the items around it are measured.
+    int first = 0;
+    int last = -1;
+    for (int round = 0; round < kMaxLayoutRounds; ++round) {
+        const double before = paddingBefore();
+        first = extents_.indexAt(offset_ - before);
+        const double anchor = extents_.start(first);
+        const double cacheStart = offset_ - before - settings_.cacheExtent;
+        const double cacheEnd = offset_ - before + viewport_ + settings_.cacheExtent;
+        last = first;
+        for (int index = first; index < extents_.count(); ++index) {
+            if (extents_.start(index) >= cacheEnd && index > first) {
+                break;
+            }
+            layoutItem(index, itemLimits);
+            last = index;
+        }
+        int top = first;
+        while (top > 0 && extents_.start(top) > cacheStart) {
+            layoutItem(--top, itemLimits);
+        }
+        const double moved = extents_.start(first) - anchor;
+        const double wanted = offset_ + moved;
+        offset_ = std::clamp(wanted, 0.0, maxScrollOffset());
+        const bool settled = std::abs(moved) < 0.5 && offset_ == wanted;
+        first = top;
+        if (settled) {
+            break;
+        }
+    }
+    firstBuilt_ = first;
+    lastBuilt_ = last;
+    built_.clear();
+    for (int index = first; index <= last; ++index) {
+        built_.push_back(source_->itemAt(index));
+    }
+    source_->keepOnly(first, last);
+    std::vector<ItemNode> children;
+    children.reserve(built_.size());
+    for (const ItemNode& item : built_) {
+        if (item) {
+            children.push_back(item);
+        }
+    }
+    setItemChildren(ItemNode::of(this), children);
+    double crossExtent = crossMax;
+    if (!cross) {
+        crossExtent = 0;
+        for (const ItemNode& item : children) {
+            const QSizeF size = item.node->size();
+            crossExtent = std::max(crossExtent, vertical() ? size.width() : size.height());
+        }
+        crossExtent += padCross;
+    }
+    const QSizeF own = constraints.constrain(alongAxis(settings_.axis, viewport_, crossExtent));
+    placeItems(own);
+    dividersDirty_ = true;
+    update();
+    return own;
+}
+
+void VirtualListItem::placeItems(const QSizeF& viewport) {
+    const double mainSize = vertical() ? viewport.height() : viewport.width();
+    const double crossStart = vertical() ? settings_.padding.left : settings_.padding.top;
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
+        const ItemNode& item = built_[std::size_t(index - firstBuilt_)];
+        if (!item) {
+            continue;
+        }
+        double main = paddingBefore() + extents_.start(index) - offset_;
+        if (settings_.reverse) {
+            main = mainSize - main - extents_.extent(index);
+        }
+        item.node->setOffset(vertical() ? QPointF(crossStart, main) : QPointF(main, crossStart));
+    }
+}
+
+QSGNode* VirtualListItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const double thickness = std::min(settings_.dividerThickness, settings_.spacing);
+    if (thickness <= 0 || settings_.dividerColor.alpha() == 0 || lastBuilt_ <= firstBuilt_) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (node && !dividersDirty_) {
+        return node;
+    }
+    dividersDirty_ = false;
+    // One line in the middle of each gap between the items built, in one mesh.
+    MeshWriter mesh;
+    const double mainSize = vertical() ? height() : width();
+    const double crossSize = vertical() ? width() : height();
+    for (int index = firstBuilt_; index < lastBuilt_; ++index) {
+        const double gapStart =
+            paddingBefore() + extents_.start(index) + extents_.extent(index) - offset_;
+        double lineStart = gapStart + (settings_.spacing - thickness) / 2;
+        if (settings_.reverse) {
+            lineStart = mainSize - lineStart - thickness;
+        }
+        if (lineStart + thickness < 0 || lineStart > mainSize) {
+            continue;
+        }
+        // Across the items' width, inside the padding.
+        const QRectF line =
+            vertical()
+                ? QRectF(settings_.padding.left, lineStart,
+                         crossSize - settings_.padding.left - settings_.padding.right, thickness)
+                : QRectF(lineStart, settings_.padding.top, thickness,
+                         crossSize - settings_.padding.top - settings_.padding.bottom);
+        const int at = int(mesh.vertices.size());
+        mesh.addPoint(line.topLeft(), settings_.dividerColor);
+        mesh.addPoint(line.topRight(), settings_.dividerColor);
+        mesh.addPoint(line.bottomRight(), settings_.dividerColor);
+        mesh.addPoint(line.bottomLeft(), settings_.dividerColor);
+        mesh.fan(at, 4);
+    }
+    const bool opaque = isOpaqueColor(settings_.dividerColor);
+    if (node && isOpaqueNode(*node) != opaque) {
+        delete node;
+        node = nullptr;
+    }
+    if (!node) {
+        node = newSolidBoxNode(toGeometry(mesh), opaque);
+    } else {
+        toGeometry(mesh, node->geometry());
+        node->markDirty(QSGNode::DirtyGeometry);
+    }
+    return node;
+}
+
+void VirtualListItem::wheelEvent(QWheelEvent* event) {
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    // A vertical wheel scrolls a horizontal list too, as on every desktop.
+    const bool useX = !vertical() && (pixels.isNull() ? angle.x() != 0 : pixels.x() != 0);
+    const double delta = !pixels.isNull()
+                             ? (useX ? pixels.x() : pixels.y())
+                             : (useX ? angle.x() : angle.y()) / 120.0 * kPixelsPerNotch;
+    const double before = offset_;
+    scrollTo(offset_ + (settings_.reverse ? delta : -delta));
+    // At an edge the wheel goes on to an outer scrollable.
+    event->setAccepted(offset_ != before);
+}
+
+void VirtualListItem::keyPressEvent(QKeyEvent* event) {
+    const double page = std::max(kPixelsPerNotch, viewport_ - kPixelsPerNotch);
+    const int back = vertical() ? Qt::Key_Up : Qt::Key_Left;
+    const int forward = vertical() ? Qt::Key_Down : Qt::Key_Right;
+    const double sign = settings_.reverse ? -1 : 1;
+    double target = offset_;
+    if (event->key() == back) {
+        target -= sign * kPixelsPerNotch;
+    } else if (event->key() == forward) {
+        target += sign * kPixelsPerNotch;
+    } else if (event->key() == Qt::Key_PageUp) {
+        target -= sign * page;
+    } else if (event->key() == Qt::Key_PageDown) {
+        target += sign * page;
+    } else if (event->key() == Qt::Key_Home) {
+        target = settings_.reverse ? maxScrollOffset() : 0;
+    } else if (event->key() == Qt::Key_End) {
+        target = settings_.reverse ? 0 : maxScrollOffset();
+    } else {
+        event->ignore();
+        return;
+    }
+    scrollTo(target);
+    event->accept();
+}
+
+void VirtualListItem::mousePressEvent(QMouseEvent* event) {
+    // A click on the list (not taken by an item) lets the keys scroll it.
+    forceActiveFocus(Qt::MouseFocusReason);
+    event->ignore();
+}
