@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "controls/wrappers/scrollable_control.h"
+
+// What every scrollable control puts its content into: the scroll wrapper.
+class ScrollWrappers {
+public:
+    ScrollWrappers();
+    ~ScrollWrappers();
+
+    ItemNode build(const ControlBuild& build, ItemNode child, Axis axis,
+                   ScrollPosition* position = nullptr);
+    const ScrollableControl& scrollable() const { return scrollable_; }
+
+private:
+    ScrollableControl scrollable_;
+};

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+#include <private/qquickitem_p.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "base/json_value.h"
+#include "controls/wrappers/scroll_request.h"
+#include "items/scroll_position.h"
+#include "items/scroll_viewport_item.h"
+#include "style/color_opacity.h"
+#include "style/theme/theme_parser.h"
+#include "support/control_fixture.h"
+#include "support/family_test_support.h"
+#include "support/page_test_support.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+// Ten 100-long boxes "b0".."b9" (keys "k0".."k9") in a "root" of `type` with `attrs`, in a
+// window 300 long along the axis: 1000 of content in a viewport of 300, 700 to scroll.
+QString scrollingPage(const QString& type, const QString& attrs, const QString& pageAttrs = {}) {
+    QString boxes;
+    QString ids;
+    for (int i = 0; i < 10; ++i) {
+        boxes += QStringLiteral(
+                     R"(,{"i":"b%1","p":"root","t":"container","width":"100","height":"100",
+                          "key":"k%1","bgcolor":"%2"})")
+                     .arg(i)
+                     .arg(i % 2 ? QStringLiteral("#3f51b5") : QStringLiteral("#ffc107"));
+        ids += QStringLiteral("%1\"b%2\"").arg(i ? "," : "").arg(i);
+    }
+    return QStringLiteral(
+               R"([{"i":"page","p":"","t":"page","c":["root"]%1},
+                   {"i":"root","p":"page","t":"%2","c":[%3],"spacing":"0"%4}%5])")
+        .arg(pageAttrs.isEmpty() ? QString() : "," + pageAttrs, type, ids,
+             attrs.isEmpty() ? QString() : "," + attrs, boxes);
+}
+
+QSize windowFor(const QString& type) {
+    return type == QStringLiteral("row") ? QSize(300, 200) : QSize(200, 300);
+}
+
+// Lets the write-backs rebuild, the tree lay out and the tasks after the layout run.
+void settle(MountedTree& tree) {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        tree.host->layoutNow();
+    }
+    QCoreApplication::processEvents();
+}
+
+ScrollViewportItem* viewportOf(MountedTree& tree, const QString& id = "root") {
+    return findItem<ScrollViewportItem>(tree.item(id));
+}
+
+double pixelsOf(MountedTree& tree, const QString& id = "root") {
+    ScrollViewportItem* viewport = viewportOf(tree, id);
+    if (viewport == nullptr) {
+        ADD_FAILURE() << "no scroll view in " << id.toStdString();
+        return -1;
+    }
+    return viewport->position().pixels();
+}
+
+void sendMethod(MountedTree& tree, const QString& method, const QString& id = "root") {
+    QString escaped = method;
+    escaped.replace('\\', QStringLiteral("\\\\")).replace('"', QStringLiteral("\\\""));
+    tree.setAttrs(id, QStringLiteral(R"({"method":"%1"})").arg(escaped));
+    settle(tree);
+}
+
+int methodWrites(const MountedTree& tree) {
+    int count = 0;
+    for (const RecordingBackend::Event& update : tree.backend.updates) {
+        count += update.name == QStringLiteral("method") && update.data == QString();
+    }
+    return count;
+}
+
+void wheel(MountedTree& tree, QPointF at, int notches) {
+    QWheelEvent event(at, at, {}, {0, -120 * notches}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&tree.window, &event);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(ScrollWrapper, ModesDecideTheScrollViewAndItsBar) {
+    struct Case {
+        const char* type;
+        const char* attrs;
+        const char* pageAttrs;
+        bool scrolls;
+        bool bar;
+        bool thumbAlwaysShown;
+        double thickness;
+    };
+    const Case cases[] = {
+        {"column", "", "", false, false, false, 0},
+        {"column", R"("scroll":"none")", "", false, false, false, 0},
+        {"column", R"("scroll":"sideways")", "", false, false, false, 0},
+        {"column", R"("scroll":"AUTO")", "", true, true, false, 8},
+        {"column", R"("scroll":"adaptive")", "", true, true, true, 8},
+        {"column", R"("scroll":"adaptive")", R"("platform":"android")", true, true, false, 4},
+        {"column", R"("scroll":"always")", R"("platform":"ios")", true, true, true, 4},
+        {"column", R"("scroll":"always")", "", true, true, true, 8},
+        {"column", R"("scroll":"hidden")", "", true, false, false, 0},
+        {"row", R"("scroll":"always")", "", true, true, true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.attrs + " " + c.pageAttrs);
+        MountedTree tree(scrollingPage(c.type, c.attrs, c.pageAttrs), "root", windowFor(c.type));
+        ScrollViewportItem* viewport = viewportOf(tree);
+        ASSERT_EQ(viewport != nullptr, c.scrolls);
+        wheel(tree, {50, 50}, 2);
+        if (!c.scrolls) {
+            // The content runs on outside the window, where it stays.
+            EXPECT_DOUBLE_EQ(tree.rect("b9").y(), 900);
+            continue;
+        }
+        // A plain wheel scrolls a column; a row only sideways.
+        const bool row = QLatin1String(c.type) == QLatin1String("row");
+        EXPECT_DOUBLE_EQ(viewport->position().pixels(), row ? 0 : 96);
+        EXPECT_DOUBLE_EQ(viewport->position().maxExtent(), 700);
+        ASSERT_EQ(viewport->scrollbar() != nullptr, c.bar);
+        if (c.bar) {
+            ScrollbarItem* bar = viewport->scrollbar();
+            EXPECT_EQ(bar->look().thumbAlwaysShown, c.thumbAlwaysShown);
+            EXPECT_DOUBLE_EQ(bar->look().thickness, c.thickness);
+            // The thumb is the viewport's share of the content, at least 48 long, on the end edge.
+            const QRectF thumb = bar->thumbRect();
+            EXPECT_DOUBLE_EQ(row ? thumb.width() : thumb.height(), 90);
+            EXPECT_DOUBLE_EQ(row ? thumb.bottom() : thumb.right(), 198);
+        }
+    }
+}
+
+TEST(ScrollWrapper, ScrollToRequestsRunOnceAndAreConsumed) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> methods;
+        double pixels;
+        int consumed;
+    };
+    const Case cases[] = {
+        {"offset -1 reaches the very end", {R"({"n":"scroll_to","p":{"offset":-1}})"}, 700, 1},
+        {"negative offsets count from the end",
+         {R"({"n":"scroll_to","p":{"offset":-101}})"},
+         600,
+         1},
+        {"an offset beyond the end stops there",
+         {R"({"n":"scroll_to","p":{"offset":5000,"duration":0}})"},
+         700,
+         1},
+        {"the same delta twice runs once",
+         {R"({"n":"scroll_to","p":{"delta":100}})", R"({"n":"scroll_to","p":{"delta":100}})"},
+         100,
+         1},
+        {"another text runs again",
+         {R"({"n":"scroll_to","p":{"delta":100}})",
+          R"({"n":"scroll_to","p":{"delta":100,"duration":0}})"},
+         200,
+         2},
+        {"the key wins over the offset",
+         {R"({"n":"scroll_to","p":{"offset":0,"key":"k5","delta":10}})"},
+         500,
+         1},
+        {"the offset wins over the delta",
+         {R"({"n":"scroll_to","p":{"delta":10,"offset":30}})"},
+         30,
+         1},
+        {"a key that is not mounted does nothing",
+         {R"({"n":"scroll_to","p":{"key":"k42"}})"},
+         0,
+         1},
+        {"a text that is not JSON is consumed", {R"({"n":"scroll_to",)"}, 0, 1},
+        {"another method is consumed", {R"({"n":"jump","p":{"offset":-1}})"}, 0, 1},
+        {"no target does nothing", {R"({"n":"scroll_to","p":{"duration":10}})"}, 0, 1},
+        {"a duration that is no integer jumps",
+         {R"({"n":"scroll_to","p":{"offset":300,"duration":"slow"}})"},
+         300,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+        for (const char* method : c.methods) {
+            sendMethod(tree, QString::fromUtf8(method));
+        }
+        EXPECT_DOUBLE_EQ(pixelsOf(tree), c.pixels);
+        EXPECT_EQ(methodWrites(tree), c.consumed);
+        // A request carried out leaves the store; a repeated one is ignored where it is.
+        const bool repeated = int(c.methods.size()) > c.consumed;
+        EXPECT_EQ(tree.store.state().controls.value("root").attrString("method").has_value(),
+                  repeated);
+        if (c.pixels == 500) {
+            EXPECT_DOUBLE_EQ(tree.rect("b5").y(), 0);
+        }
+    }
+}
+
+TEST(ScrollWrapper, AnimatedRequestsMoveOverTheirDuration) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+    sendMethod(tree, R"({"n":"scroll_to","p":{"offset":-1}})");
+    ASSERT_DOUBLE_EQ(pixelsOf(tree), 700);
+    sendMethod(tree, R"({"n":"scroll_to","p":{"offset":0,"duration":500,"curve":"easeOut"}})");
+    ScrollViewportItem* viewport = viewportOf(tree);
+    EXPECT_TRUE(viewport->position().isAnimating());
+    // It passes through the offsets between.
+    bool between = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const double pixels = viewport->position().pixels();
+            between = between || (pixels > 0 && pixels < 700);
+            return pixels == 0;
+        },
+        3000));
+    EXPECT_TRUE(between);
+    EXPECT_FALSE(viewport->position().isAnimating());
+}
+
+TEST(ScrollWrapper, AutoScrollFollowsTheEndAndIgnoresRequests) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto","autoscroll":"true")"), "root",
+                     {200, 300});
+    settle(tree);
+    ScrollViewportItem* viewport = viewportOf(tree);
+    ASSERT_NE(viewport, nullptr);
+    EXPECT_TRUE(viewport->position().isAnimating());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 700; }, 2500));
+    sendMethod(tree, R"({"n":"scroll_to","p":{"offset":0}})");
+    EXPECT_EQ(methodWrites(tree), 0);
+    // Content growing at the end is followed.
+    tree.setAttrs("b9", R"({"height":"300"})");
+    settle(tree);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 900; }, 2500));
+}
+
+TEST(ScrollWrapper, KeyRequestsScrollEveryEnclosingScrollView) {
+    // A column scrolling down holds, at its end, a row scrolling sideways with the key far right.
+    QString cells;
+    for (int i = 0; i < 8; ++i) {
+        cells +=
+            QStringLiteral(
+                R"(,{"i":"c%1","p":"inner","t":"container","width":"100","height":"50","key":"cell%1"})")
+                .arg(i);
+    }
+    MountedTree tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["root"]},
+            {"i":"root","p":"page","t":"column","c":["top","inner"],"scroll":"auto","spacing":"0"},
+            {"i":"top","p":"root","t":"container","height":"600"},
+            {"i":"inner","p":"root","t":"row","c":["c0","c1","c2","c3","c4","c5","c6","c7"],
+             "scroll":"auto","spacing":"0","height":"50"}%1])")
+                         .arg(cells),
+                     "root", {300, 300});
+    sendMethod(tree, R"({"n":"scroll_to","p":{"key":"cell6"}})");
+    EXPECT_DOUBLE_EQ(pixelsOf(tree, "inner"), 500);
+    // The outer view brings the row in as far as its extent goes: 650 - 300.
+    EXPECT_DOUBLE_EQ(pixelsOf(tree, "root"), 350);
+    EXPECT_EQ(tree.rect("c6").topLeft(), QPointF(100, 250));
+}
+
+TEST(ScrollWrapper, KeysScrollTheFocusedView) {
+    struct Case {
+        Qt::Key key;
+        double from;
+        double to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Down, 0, 50},     {Qt::Key_Up, 100, 50}, {Qt::Key_PageDown, 0, 240},
+        {Qt::Key_PageUp, 300, 60}, {Qt::Key_End, 0, 700}, {Qt::Key_Home, 400, 0},
+        {Qt::Key_Right, 100, 100},  // not along a column
+    };
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+    ScrollViewportItem* viewport = viewportOf(tree);
+    QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {50, 50});
+    ASSERT_TRUE(viewport->hasActiveFocus());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        viewport->position().jumpTo(c.from);
+        pressKey(tree, c.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 1000));
+        EXPECT_DOUBLE_EQ(viewport->position().pixels(), c.to);
+    }
+}
+
+TEST(ScrollWrapper, TheThumbDragsAndTheTrackPages) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"always")"), "root", {200, 300});
+    ScrollViewportItem* viewport = viewportOf(tree);
+    ScrollbarItem* bar = viewport->scrollbar();
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    const QRectF thumb = bar->thumbRect();
+    ASSERT_EQ(thumb, QRectF(190, 0, 8, 90));
+    const QColor onSurface =
+        themeFromJson(std::nullopt, Brightness::light).roleColor(ColorRole::onSurface);
+    EXPECT_EQ(bar->thumbColor(), scaledOpacity(onSurface, 0.3));
+
+    // Over the bar the thumb is stronger, and stronger still while dragged: 50 of the 210 the
+    // thumb can travel is 50 / 210 of the extent.
+    QTest::mouseMove(&tree.window, {194, 40});
+    EXPECT_TRUE(bar->hovered());
+    EXPECT_EQ(bar->thumbColor(), scaledOpacity(onSurface, 0.5));
+    QTest::mousePress(&tree.window, Qt::LeftButton, {}, {194, 40});
+    EXPECT_EQ(bar->thumbColor(), scaledOpacity(onSurface, 0.6));
+    QTest::mouseMove(&tree.window, {194, 90});
+    QTest::mouseRelease(&tree.window, Qt::LeftButton, {}, {194, 90});
+    EXPECT_NEAR(viewport->position().pixels(), 50.0 * 700 / 210, 1e-9);
+    EXPECT_NEAR(tree.rect("b0").y(), -50.0 * 700 / 210, 1e-9);
+
+    // A click on the track below the thumb pages down by 0.8 of the viewport.
+    const double before = viewport->position().pixels();
+    QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {194, 280});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 1000));
+    EXPECT_NEAR(viewport->position().pixels(), before + 240, 1e-9);
+    saveScreenshot(tree.window, "scroll-column-always");
+}
+
+TEST(ScrollWrapper, AnAutoBarFadesWhenIdle) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+    ScrollbarItem* bar = viewportOf(tree)->scrollbar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->visibility(), 0);
+    wheel(tree, {50, 50}, 1);
+    // Animations step with the frames, which a loaded machine draws slowly: the bar fades in,
+    // if not all the way, before it fades out again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->visibility() > 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->visibility() == 0; }, 3000));
+}
+
+TEST(ScrollWrapper, ScrolledContentIsDrawnAndWhatLeftIsCulled) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+    const auto culled = [&tree](const char* id) {
+        return QQuickItemPrivate::get(tree.item(id))->culled;
+    };
+    tree.window.grabWindow();
+    EXPECT_FALSE(culled("b0"));
+    EXPECT_TRUE(culled("b9"));
+    sendMethod(tree, R"({"n":"scroll_to","p":{"offset":-1}})");
+    const QImage image = tree.window.grabWindow();
+    EXPECT_TRUE(culled("b0"));
+    EXPECT_FALSE(culled("b9"));
+    // The last box (b9, blue) fills the bottom of the window.
+    EXPECT_EQ(image.pixelColor(50, 250), QColor("#3f51b5"));
+}
+
+TEST(ScrollRequests, MethodTextsReadAsRequests) {
+    struct Case {
+        const char* text;
+        std::optional<ScrollRequest> expected;
+    };
+    const QEasingCurve ease = *parseCurve(QStringLiteral("ease"));
+    const auto request =
+        [](std::variant<ScrollRequest::Key, ScrollRequest::Offset, ScrollRequest::Delta> target,
+           int duration, QEasingCurve curve) {
+            return ScrollRequest{std::move(target), duration, std::move(curve)};
+        };
+    const Case cases[] = {
+        {R"({"n":"scroll_to","p":{"offset":-1}})", request(ScrollRequest::Offset{-1}, 0, ease)},
+        {R"({"n":"scroll_to","p":{"delta":-20.5,"duration":300,"curve":"EASEOUT"}})",
+         request(ScrollRequest::Delta{-20.5}, 300, *parseCurve(QStringLiteral("easeout")))},
+        {R"({"n":"scroll_to","p":{"key":"k","offset":3,"curve":"linear"}})",
+         request(ScrollRequest::Key{"k"}, 0, QEasingCurve(QEasingCurve::Linear))},
+        {R"({"n":"scroll_to","p":{"offset":1,"duration":2.5,"curve":"wobbly"}})",
+         request(ScrollRequest::Offset{1}, 0, ease)},
+        {R"({"n":"scroll_to","p":{"offset":"10"}})", std::nullopt},
+        {R"({"n":"scroll_to"})", std::nullopt},
+        {R"({"n":"scroll_by","p":{"offset":1}})", std::nullopt},
+        {R"([1,2])", std::nullopt},
+        {R"(scroll_to)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(scrollRequestFromMethod(QString::fromUtf8(c.text)), c.expected);
+    }
+    EXPECT_EQ(request(ScrollRequest::Offset{1}, 0, ease).animation(), std::nullopt);
+    EXPECT_EQ(request(ScrollRequest::Offset{1}, 250, ease).animation()->duration.count(), 250);
+}
