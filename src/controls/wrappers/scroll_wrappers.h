@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "controls/wrappers/scroll_notification_control.h"
 #include "controls/wrappers/scrollable_control.h"
 
-// What every scrollable control puts its content into: the scroll wrapper.
+// What every scrollable control puts its content into: the scroll wrapper, and the scroll
+// notification wrapper over it while "onScroll" is on.
 class ScrollWrappers {
 public:
     ScrollWrappers();
@@ -16,4 +18,5 @@ public:
 
 private:
     ScrollableControl scrollable_;
+    std::unique_ptr<ScrollNotificationControl> notifications_;
 };

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "base/json_value.h"
+#include "controls/wrappers/scroll_notification_control.h"
 #include "controls/wrappers/scroll_request.h"
 #include "items/scroll_position.h"
 #include "items/scroll_viewport_item.h"
@@ -82,6 +83,32 @@ void wheel(MountedTree& tree, QPointF at, int notches) {
     QWheelEvent event(at, at, {}, {0, -120 * notches}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&tree.window, &event);
     QCoreApplication::processEvents();
+}
+
+// The "onScroll" events of a control, their data decoded.
+struct ScrollEvent {
+    QString kind;
+    QString data;
+};
+
+std::vector<ScrollEvent> scrollEvents(const MountedTree& tree, const QString& id = "root") {
+    std::vector<ScrollEvent> found;
+    for (const RecordingBackend::Event& event : tree.backend.events) {
+        if (event.target == id && event.name == QStringLiteral("onScroll")) {
+            const QString data = event.data.value_or(QString());
+            const auto document = decodeJsonText(data);
+            found.push_back({*jsonString(jsonField(document->root, "t")), data});
+        }
+    }
+    return found;
+}
+
+QStringList kindsOf(const std::vector<ScrollEvent>& events) {
+    QStringList kinds;
+    for (const ScrollEvent& event : events) {
+        kinds << event.kind;
+    }
+    return kinds;
 }
 
 }  // namespace
@@ -343,6 +370,98 @@ TEST(ScrollWrapper, ScrolledContentIsDrawnAndWhatLeftIsCulled) {
     EXPECT_EQ(image.pixelColor(50, 250), QColor("#3f51b5"));
 }
 
+TEST(ScrollNotifications, EventsCarryTheirKindsKeys) {
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto","onscroll":"true")"), "root",
+                     {200, 300});
+    wheel(tree, {50, 50}, 1);
+    const std::vector<ScrollEvent> events = scrollEvents(tree);
+    // The user's return to idle comes within 10 ms of the user's direction: the default
+    // interval drops it, as it drops any second event of a kind.
+    EXPECT_EQ(kindsOf(events), QStringList({"user", "start", "update", "end"}));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].data,
+              QStringLiteral(
+                  R"({"t":"user","p":0.0,"minse":0.0,"maxse":700.0,"vd":300.0,"dir":"reverse"})"));
+    EXPECT_EQ(events[2].data,
+              QStringLiteral(
+                  R"({"t":"update","p":48.0,"minse":0.0,"maxse":700.0,"vd":300.0,"sd":48.0})"));
+    EXPECT_EQ(events[3].data,
+              QStringLiteral(R"({"t":"end","p":48.0,"minse":0.0,"maxse":700.0,"vd":300.0})"));
+
+    // A wheel upwards goes back beyond the start: what is left over is reported.
+    tree.backend.events.clear();
+    QTest::qWait(20);
+    wheel(tree, {50, 50}, -2);
+    EXPECT_EQ(kindsOf(scrollEvents(tree)), QStringList({"user", "start", "update", "over", "end"}));
+    EXPECT_EQ(
+        scrollEvents(tree)[3].data,
+        QStringLiteral(
+            R"({"t":"over","p":0.0,"minse":0.0,"maxse":700.0,"vd":300.0,"os":-48.0,"v":0.0})"));
+    // At the start the wheel moves nothing: only the edge is reported.
+    tree.backend.events.clear();
+    QTest::qWait(20);
+    wheel(tree, {50, 50}, -1);
+    EXPECT_EQ(kindsOf(scrollEvents(tree)), QStringList({"over"}));
+}
+
+TEST(ScrollNotifications, AnIntervalThrottlesUpdatesButNotTheStartAndEnd) {
+    MountedTree tree(
+        scrollingPage("column", R"("scroll":"always","onscroll":"true","onscrollinterval":"100")"),
+        "root", {200, 300});
+    QElapsedTimer clock;
+    clock.start();
+    // Events are sent from inside the input handling: each move is stamped as it comes back.
+    std::vector<qint64> updateTimes;
+    const auto stampUpdates = [&] {
+        const QStringList kinds = kindsOf(scrollEvents(tree));
+        while (updateTimes.size() < size_t(kinds.count("update"))) {
+            updateTimes.push_back(clock.elapsed());
+        }
+    };
+    QCoreApplication::processEvents();
+    // A continuous drag of the thumb: 20 moves over about 400 ms.
+    QTest::mousePress(&tree.window, Qt::LeftButton, {}, {194, 40});
+    for (int i = 1; i <= 20; ++i) {
+        QTest::mouseMove(&tree.window, {194, 40 + i * 5});
+        stampUpdates();
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(&tree.window, Qt::LeftButton, {}, {194, 140});
+    const QStringList kinds = kindsOf(scrollEvents(tree));
+    ASSERT_FALSE(kinds.isEmpty());
+    EXPECT_EQ(kinds.count("start"), 1);
+    EXPECT_EQ(kinds.count("end"), 1);
+    EXPECT_EQ(kinds.first(), "start");
+    EXPECT_EQ(kinds.last(), "user");  // back to idle after the end
+    EXPECT_GE(updateTimes.size(), 2u);
+    EXPECT_LT(updateTimes.size(), 20u);
+    // More than 100 ms apart on the throttle's clock; this clock's whole milliseconds may
+    // round one down.
+    for (size_t i = 1; i < updateTimes.size(); ++i) {
+        EXPECT_GE(updateTimes[i] - updateTimes[i - 1], 100 - 1) << i;
+    }
+}
+
+TEST(ScrollNotifications, OnlyTheWrappersOwnScrollViewIsReported) {
+    MountedTree tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["root"]},
+            {"i":"root","p":"page","t":"column","c":["inner","tail"],"scroll":"auto","onscroll":"true",
+             "spacing":"0"},
+            {"i":"inner","p":"root","t":"column","c":["tall"],"scroll":"auto","height":"200"},
+            {"i":"tall","p":"inner","t":"container","height":"400"},
+            {"i":"tail","p":"root","t":"container","height":"400"}])"),
+                     "root", {200, 300});
+    wheel(tree, {50, 50}, 1);
+    EXPECT_DOUBLE_EQ(pixelsOf(tree, "inner"), 48);
+    EXPECT_TRUE(scrollEvents(tree).empty());
+    // At its end the inner view hands the wheel on to the outer one.
+    wheel(tree, {50, 50}, 5);
+    QTest::qWait(20);
+    wheel(tree, {50, 50}, 1);
+    EXPECT_DOUBLE_EQ(pixelsOf(tree, "inner"), 200);
+    EXPECT_GT(pixelsOf(tree, "root"), 0);
+    EXPECT_FALSE(scrollEvents(tree).empty());
+}
+
 TEST(ScrollRequests, MethodTextsReadAsRequests) {
     struct Case {
         const char* text;
@@ -374,4 +493,23 @@ TEST(ScrollRequests, MethodTextsReadAsRequests) {
     }
     EXPECT_EQ(request(ScrollRequest::Offset{1}, 0, ease).animation(), std::nullopt);
     EXPECT_EQ(request(ScrollRequest::Offset{1}, 250, ease).animation()->duration.count(), 250);
+}
+
+TEST(ScrollNotifications, ThrottleDropsWhatComesWithinTheIntervalPerKind) {
+    struct Step {
+        ScrollNotificationKind kind;
+        qint64 now;
+        bool admitted;
+    };
+    const Step steps[] = {
+        {ScrollNotificationKind::start, 0, true},    {ScrollNotificationKind::update, 0, true},
+        {ScrollNotificationKind::update, 50, false}, {ScrollNotificationKind::update, 100, false},
+        {ScrollNotificationKind::update, 101, true}, {ScrollNotificationKind::end, 120, true},
+        {ScrollNotificationKind::start, 150, true},  {ScrollNotificationKind::update, 150, false},
+    };
+    ScrollEventThrottle throttle;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.now);
+        EXPECT_EQ(throttle.admit(step.kind, step.now, 100), step.admitted);
+    }
 }
