@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from gallery.sections import (buttons, display, inputs, layout, progress, scale, services,
-                              text)
+from gallery.sections import (buttons, display, inputs, layout, progress, scale, scrolling,
+                              services, text)
 
 
 @dataclass(frozen=True)
@@ -18,6 +18,8 @@ class Section:
 SECTIONS = {
     "layout": Section("Layout", "dashboard", "Containers, rows, columns, stacks, cards, "
                       "responsive rows and dividers.", layout.build),
+    "scrolling": Section("Scrolling", "swap_vert", "Scroll modes and bars, scroll requests "
+                         "from the server, scroll events.", scrolling.build),
     "text": Section("Text", "text_fields", "Text styles, rich text with clickable spans, "
                     "selectable text.", text.build),
     "display": Section("Icons and images", "image", "Icons from both tables, images from "
