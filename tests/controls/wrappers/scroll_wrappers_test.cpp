@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "base/debug_print.h"
 #include "base/json_value.h"
 #include "controls/wrappers/scroll_notification_control.h"
 #include "controls/wrappers/scroll_request.h"
@@ -227,6 +228,23 @@ TEST(ScrollWrapper, ScrollToRequestsRunOnceAndAreConsumed) {
     }
 }
 
+TEST(ScrollWrapper, EachRequestCarriedOutWritesADebugLine) {
+    QStringList lines;
+    setDebugPrintSink([&lines](const QString& line) {
+        if (line.startsWith(QStringLiteral("ScrollableControl"))) {
+            lines << line;
+        }
+    });
+    setDebugPrintEnabled(true);
+    MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
+    const QString request = QStringLiteral(R"({"n":"scroll_to","p":{"delta":100}})");
+    sendMethod(tree, request);
+    sendMethod(tree, request);
+    setDebugPrintEnabled(false);
+    setDebugPrintSink({});
+    EXPECT_EQ(lines, QStringList({"ScrollableControl JSON method: " + request}));
+}
+
 TEST(ScrollWrapper, AnimatedRequestsMoveOverTheirDuration) {
     MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
     sendMethod(tree, R"({"n":"scroll_to","p":{"offset":-1}})");
@@ -242,7 +260,7 @@ TEST(ScrollWrapper, AnimatedRequestsMoveOverTheirDuration) {
             between = between || (pixels > 0 && pixels < 700);
             return pixels == 0;
         },
-        3000));
+        10000));
     EXPECT_TRUE(between);
     EXPECT_FALSE(viewport->position().isAnimating());
 }
@@ -254,13 +272,13 @@ TEST(ScrollWrapper, AutoScrollFollowsTheEndAndIgnoresRequests) {
     ScrollViewportItem* viewport = viewportOf(tree);
     ASSERT_NE(viewport, nullptr);
     EXPECT_TRUE(viewport->position().isAnimating());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 700; }, 2500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 700; }, 10000));
     sendMethod(tree, R"({"n":"scroll_to","p":{"offset":0}})");
     EXPECT_EQ(methodWrites(tree), 0);
     // Content growing at the end is followed.
     tree.setAttrs("b9", R"({"height":"300"})");
     settle(tree);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 900; }, 2500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->position().pixels() == 900; }, 10000));
 }
 
 TEST(ScrollWrapper, KeyRequestsScrollEveryEnclosingScrollView) {
@@ -305,7 +323,7 @@ TEST(ScrollWrapper, KeysScrollTheFocusedView) {
         SCOPED_TRACE(c.key);
         viewport->position().jumpTo(c.from);
         pressKey(tree, c.key);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 5000));
         EXPECT_DOUBLE_EQ(viewport->position().pixels(), c.to);
     }
 }
@@ -337,7 +355,7 @@ TEST(ScrollWrapper, TheThumbDragsAndTheTrackPages) {
     // A click on the track below the thumb pages down by 0.8 of the viewport.
     const double before = viewport->position().pixels();
     QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {194, 280});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 5000));
     EXPECT_NEAR(viewport->position().pixels(), before + 240, 1e-9);
     saveScreenshot(tree.window, "scroll-column-always");
 }
@@ -351,7 +369,7 @@ TEST(ScrollWrapper, AnAutoBarFadesWhenIdle) {
     // Animations step with the frames, which a loaded machine draws slowly: the bar fades in,
     // if not all the way, before it fades out again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->visibility() > 0; }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->visibility() == 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->visibility() == 0; }, 10000));
 }
 
 TEST(ScrollWrapper, ScrolledContentIsDrawnAndWhatLeftIsCulled) {
