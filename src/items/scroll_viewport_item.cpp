@@ -41,7 +41,7 @@ void ScrollViewportItem::setAxis(Axis axis) {
     }
     axis_ = axis;
     if (scrollbar_) {
-        scrollbar_->setAxis(axis_, false);
+        scrollbar_->setAxis(axis_, scrollbar_->rightToLeft());
     }
     markNeedsLayout();
 }

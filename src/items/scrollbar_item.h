@@ -50,6 +50,7 @@ public:
     void setLook(const ScrollbarLook& look);
     const ScrollbarLook& look() const { return look_; }
     void setAxis(Axis axis, bool rightToLeft);
+    bool rightToLeft() const { return rightToLeft_; }
     void setPosition(ScrollPosition* position);
 
     // What is drawn now, in this item's coordinates (empty when nothing is).

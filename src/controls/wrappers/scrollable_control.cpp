@@ -4,11 +4,11 @@
 
 #include "base/debug_print.h"
 #include "base/vanu_control_backend.h"
-#include "controls/wrappers/scroll_request.h"
 #include "items/scroll_position.h"
 #include "items/scroll_viewport_item.h"
 #include "style/color_opacity.h"
 #include "style/enumerations.h"
+#include "style/scroll_request.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
 
@@ -144,7 +144,7 @@ void ScrollableControl::handleMethod(const ControlBuild& build, ItemNode child) 
     }
     lastMethod_ = method;
     debugPrint(QStringLiteral("ScrollableControl JSON method: ") + *method);
-    const std::optional<ScrollRequest> request = scrollRequestFromMethod(*method);
+    const std::optional<ScrollRequest> request = parseScrollRequest(*method);
     // Consumed whatever it asks: the same request can come again. Writing it may build the
     // control again at once, so everything is read before.
     KeyRegistry& keys = build.env.keys;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <variant>
 
-#include "animation/implicit_animator.h"
+#include "style/animation.h"
 
 // A "scroll_to" request of the server, read from a control's "method" attribute:
 // {"n": "scroll_to", "p": {"key" | "offset" | "delta", "duration", "curve"}}.
@@ -38,7 +38,7 @@ struct ScrollRequest {
 
 // The request of a "method" text; none when the text is not JSON, names another method, or
 // gives no target.
-std::optional<ScrollRequest> scrollRequestFromMethod(const QString& text);
+std::optional<ScrollRequest> parseScrollRequest(const QString& text);
 
 // The offset an "offset" request goes to within [0, maxExtent].
 double scrollOffsetTarget(double offset, double maxExtent);

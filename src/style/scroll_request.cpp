@@ -1,4 +1,4 @@
-#include "controls/wrappers/scroll_request.h"
+#include "style/scroll_request.h"
 
 #include <algorithm>
 #include <limits>
@@ -35,7 +35,7 @@ std::optional<ImplicitAnimationDetails> ScrollRequest::animation() const {
     return ImplicitAnimationDetails{std::chrono::milliseconds(durationMs), curve};
 }
 
-std::optional<ScrollRequest> scrollRequestFromMethod(const QString& text) {
+std::optional<ScrollRequest> parseScrollRequest(const QString& text) {
     std::unique_ptr<JsonDocument> document;
     try {
         document = decodeJsonText(text);
