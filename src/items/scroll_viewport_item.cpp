@@ -41,9 +41,20 @@ void ScrollViewportItem::setAxis(Axis axis) {
     }
     axis_ = axis;
     if (scrollbar_) {
-        scrollbar_->setAxis(axis_, scrollbar_->rightToLeft());
+        scrollbar_->setAxis(axis_, rightToLeft_);
     }
     markNeedsLayout();
+}
+
+void ScrollViewportItem::setRightToLeft(bool rightToLeft) {
+    if (rightToLeft == rightToLeft_) {
+        return;
+    }
+    rightToLeft_ = rightToLeft;
+    if (scrollbar_) {
+        scrollbar_->setAxis(axis_, rightToLeft_);
+    }
+    placeChild();
 }
 
 void ScrollViewportItem::setPosition(ScrollPosition* position) {
@@ -64,7 +75,7 @@ void ScrollViewportItem::bindPosition() {
     position_->setOnPixelsChanged([this] { placeChild(); });
 }
 
-void ScrollViewportItem::setScrollbar(const std::optional<ScrollbarLook>& look, bool rightToLeft) {
+void ScrollViewportItem::setScrollbar(const std::optional<ScrollbarLook>& look) {
     if (!look) {
         scrollbar_.reset();
         return;
@@ -74,7 +85,7 @@ void ScrollViewportItem::setScrollbar(const std::optional<ScrollbarLook>& look, 
         scrollbar_->setPosition(position_);
         scrollbar_->setSize(LayoutBox::size());
     }
-    scrollbar_->setAxis(axis_, rightToLeft);
+    scrollbar_->setAxis(axis_, rightToLeft_);
     scrollbar_->setLook(*look);
 }
 
@@ -157,12 +168,19 @@ void ScrollViewportItem::applyGeometry() {
 void ScrollViewportItem::placeChild() {
     if (LayoutBox* child = firstChild()) {
         const double offset = position_->pixels();
-        child->setOffset(axis_ == Axis::Vertical ? QPointF(0, -offset) : QPointF(-offset, 0));
+        if (axis_ == Axis::Vertical) {
+            child->setOffset({0, -offset});
+        } else {
+            child->setOffset({reversed() ? offset - position_->maxExtent() : -offset, 0});
+        }
     }
 }
 
 double ScrollViewportItem::offsetToReveal(const QRectF& rect) const {
-    const double start = alongAxis(axis_, rect.topLeft()) + position_->pixels();
+    // How far the rectangle's leading edge lies beyond the view's.
+    const double beyond =
+        reversed() ? LayoutBox::size().width() - rect.right() : alongAxis(axis_, rect.topLeft());
+    const double start = beyond + position_->pixels();
     return std::clamp(start, position_->minExtent(), position_->maxExtent());
 }
 
@@ -197,7 +215,7 @@ void ScrollViewportItem::wheelEvent(QWheelEvent* event) {
     const double along = alongAxis(axis_, delta);
     const double before = position_->pixels();
     if (along != 0) {
-        position_->userScrollBy(-along);
+        position_->userScrollBy(reversed() ? along : -along);
     }
     // At an edge the wheel goes on to an outer scroll view.
     event->setAccepted(position_->pixels() != before);
@@ -206,6 +224,8 @@ void ScrollViewportItem::wheelEvent(QWheelEvent* event) {
 void ScrollViewportItem::keyPressEvent(QKeyEvent* event) {
     const bool vertical = axis_ == Axis::Vertical;
     const double page = position_->viewport() * kPageShare;
+    // Towards the left is towards the end of a reversed view.
+    const double leftward = reversed() ? kLinePixels : -kLinePixels;
     std::optional<double> target;
     switch (event->key()) {
         case Qt::Key_Up:
@@ -215,10 +235,10 @@ void ScrollViewportItem::keyPressEvent(QKeyEvent* event) {
             target = vertical ? std::optional(position_->pixels() + kLinePixels) : std::nullopt;
             break;
         case Qt::Key_Left:
-            target = vertical ? std::nullopt : std::optional(position_->pixels() - kLinePixels);
+            target = vertical ? std::nullopt : std::optional(position_->pixels() + leftward);
             break;
         case Qt::Key_Right:
-            target = vertical ? std::nullopt : std::optional(position_->pixels() + kLinePixels);
+            target = vertical ? std::nullopt : std::optional(position_->pixels() - leftward);
             break;
         case Qt::Key_PageUp:
             target = position_->pixels() - page;

@@ -30,12 +30,16 @@ public:
 
     void setAxis(Axis axis);
     Axis axis() const { return axis_; }
+    // A horizontal view in right-to-left text starts at the right end: its offset grows to
+    // the left.
+    void setRightToLeft(bool rightToLeft);
+    bool reversed() const { return axis_ == Axis::Horizontal && rightToLeft_; }
     // The position this view scrolls; none: one of its own.
     void setPosition(ScrollPosition* position);
     ScrollPosition& position() const { return *position_; }
 
     // None: no bar (the "hidden" mode).
-    void setScrollbar(const std::optional<ScrollbarLook>& look, bool rightToLeft);
+    void setScrollbar(const std::optional<ScrollbarLook>& look);
     ScrollbarItem* scrollbar() const { return scrollbar_.get(); }
 
     // Follows the end of the content: each time the extent changes, the view animates to it.
@@ -64,6 +68,7 @@ private:
     void bindPosition();
 
     Axis axis_ = Axis::Vertical;
+    bool rightToLeft_ = false;
     std::unique_ptr<ScrollPosition> ownPosition_;
     ScrollPosition* position_ = nullptr;
     std::unique_ptr<ScrollbarItem> scrollbar_;

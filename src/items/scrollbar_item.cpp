@@ -119,7 +119,10 @@ QRectF ScrollbarItem::thumbRect() const {
         return {};
     }
     const double length = thumbLength();
-    const double share = position_->pixels() / position_->maxExtent();
+    double share = position_->pixels() / position_->maxExtent();
+    if (reversed()) {
+        share = 1 - share;
+    }
     const double start = look_.mainAxisMargin + (trackLength() - length) * share;
     const QRectF track = trackRect();
     if (axis_ == Axis::Horizontal) {
@@ -186,9 +189,10 @@ void ScrollbarItem::mousePressEvent(QMouseEvent* event) {
         position_->beginUserDrag();
     } else {
         const double page = position_->viewport() * kPageShare;
+        const bool towardsStart = (at < thumbStart) != reversed();
         ImplicitAnimationDetails animation{std::chrono::milliseconds(kPageMs),
                                            QEasingCurve(QEasingCurve::InOutQuad)};
-        position_->userAnimateTo(position_->pixels() + (at < thumbStart ? -page : page), animation);
+        position_->userAnimateTo(position_->pixels() + (towardsStart ? -page : page), animation);
     }
     wake();
     update();
@@ -203,7 +207,8 @@ void ScrollbarItem::mouseMoveEvent(QMouseEvent* event) {
     if (room <= 0) {
         return;
     }
-    const double moved = along(event->position()) - dragStartAlong_;
+    const double dragged = along(event->position()) - dragStartAlong_;
+    const double moved = reversed() ? -dragged : dragged;
     position_->userDragTo(dragStartPixels_ + moved * position_->maxExtent() / room);
 }
 

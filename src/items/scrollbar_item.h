@@ -31,7 +31,8 @@ struct ScrollbarLook {
 };
 
 // The scroll bar over a scroll view's content, along the end edge (the right one of a
-// vertical view, the left one in right-to-left text; the bottom one of a horizontal view). It
+// vertical view, the left one in right-to-left text; the bottom one of a horizontal view,
+// whose thumb starts at the right in right-to-left text). It
 // follows the view's position: a thumb as long as the viewport's share of the content, placed
 // at the offset. Dragging the thumb scrolls, a click on the track pages towards the click.
 // A bar whose thumb is not always shown appears while the view scrolls or the pointer is over
@@ -50,7 +51,6 @@ public:
     void setLook(const ScrollbarLook& look);
     const ScrollbarLook& look() const { return look_; }
     void setAxis(Axis axis, bool rightToLeft);
-    bool rightToLeft() const { return rightToLeft_; }
     void setPosition(ScrollPosition* position);
 
     // What is drawn now, in this item's coordinates (empty when nothing is).
@@ -76,6 +76,8 @@ protected:
 
 private:
     double along(QPointF point) const;
+    // Whether the offset grows from right to left.
+    bool reversed() const { return axis_ == Axis::Horizontal && rightToLeft_; }
     double trackLength() const;
     double thumbLength() const;
     QRectF strip() const;

@@ -131,8 +131,9 @@ ItemNode ScrollableControl::wrap(const ControlBuild& build, ItemNode child, Axis
         viewport_ = std::make_unique<ScrollViewportItem>();
     }
     viewport_->setAxis(axis);
+    viewport_->setRightToLeft(build.direction() == TextDirection::RightToLeft);
     viewport_->setPosition(given_ != nullptr ? given_ : ownPosition_.get());
-    viewport_->setScrollbar(scrollbarLook(build), build.direction() == TextDirection::RightToLeft);
+    viewport_->setScrollbar(scrollbarLook(build));
     setItemChildren(ItemNode::of(viewport_.get()), {child});
     return ItemNode::of(viewport_.get());
 }

@@ -359,6 +359,34 @@ TEST(ScrollWrapper, TheThumbDragsAndTheTrackPages) {
     saveScreenshot(tree.window, "scroll-column-always");
 }
 
+TEST(ScrollWrapper, ARightToLeftRowStartsAtItsRightEnd) {
+    MountedTree tree(scrollingPage("row", R"("scroll":"always","rtl":"true")"), "root", {300, 200});
+    ScrollViewportItem* viewport = viewportOf(tree);
+    ScrollbarItem* bar = viewport->scrollbar();
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(tree.rect("b0").x(), 200);
+    EXPECT_DOUBLE_EQ(bar->thumbRect().left(), 210);
+    // The offset grows to the left.
+    sendMethod(tree, R"({"n":"scroll_to","p":{"offset":100}})");
+    EXPECT_DOUBLE_EQ(tree.rect("b0").x(), 300);
+    sendMethod(tree, R"({"n":"scroll_to","p":{"key":"k5"}})");
+    EXPECT_DOUBLE_EQ(pixelsOf(tree), 500);
+    EXPECT_DOUBLE_EQ(tree.rect("b5").right(), 300);
+    EXPECT_NEAR(bar->thumbRect().left(), 210.0 * 2 / 7, 1e-9);
+    // Left of the thumb lies the end.
+    QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {20, 194});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 5000));
+    EXPECT_DOUBLE_EQ(pixelsOf(tree), 700);
+    EXPECT_DOUBLE_EQ(bar->thumbRect().left(), 0);
+    // The arrows move the way they point.
+    QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {150, 50});
+    ASSERT_TRUE(viewport->hasActiveFocus());
+    pressKey(tree, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewport->position().isAnimating(); }, 5000));
+    EXPECT_DOUBLE_EQ(pixelsOf(tree), 650);
+}
+
 TEST(ScrollWrapper, AnAutoBarFadesWhenIdle) {
     MountedTree tree(scrollingPage("column", R"("scroll":"auto")"), "root", {200, 300});
     ScrollbarItem* bar = viewportOf(tree)->scrollbar();
