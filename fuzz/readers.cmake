@@ -25,6 +25,7 @@ add_library(vanu_fuzz_readers STATIC
   ${src}/style/mouse_cursor.cpp
   ${src}/base/number_text.cpp
   ${src}/style/numbers.cpp
+  ${src}/style/scroll_request.cpp
   ${src}/style/system_styles.cpp
   ${src}/style/text_entry_formats.cpp
   ${src}/base/text_pool.cpp

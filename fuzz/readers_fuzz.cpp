@@ -13,6 +13,7 @@
 #include "style/icons.h"
 #include "style/locale_config.h"
 #include "style/menu_style.h"
+#include "style/scroll_request.h"
 #include "style/system_styles.h"
 #include "style/text_entry_formats.h"
 #include "style/text_style.h"
@@ -47,6 +48,7 @@ void readEverything(const QString& text) {
     guarded([&] { hexColorFromString(nullptr, attribute); });
     guarded([&] { parseIcon(attribute); });
     guarded([&] { parseCurve(attribute); });
+    parseScrollRequest(text);  // refuses nothing: a text it cannot read is no request
     guarded([&] { parseMouseCursor(attribute); });
     guarded([&] { parseEdgeInsets(attribute); });
     guarded([&] { parseEdgeInsetsDirectional(attribute); });

@@ -61,6 +61,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
     async def test_every_section_opens_on_top_of_the_home_view(self):
         expected = {"layout": {"container", "row", "stack", "responsiverow", "card", "divider"},
                     "lists": {"listview", "text", "outlinedbutton"},
+                    "scrolling": {"column", "outlinedbutton", "filledtonalbutton"},
                     "text": {"text", "textspan"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",

@@ -10,7 +10,11 @@ class FrameTicker final : public QAbstractAnimation, public AnimationClock {
 public:
     int duration() const override { return -1; }
 
-    qint64 nowMs() const override { return elapsedBefore_ + currentTime(); }
+    // A stopped animation keeps reporting its last current time, which `unsubscribe` has
+    // already added to the time before: while paused, the clock stands where it stopped.
+    qint64 nowMs() const override {
+        return elapsedBefore_ + (state() == Running ? currentTime() : 0);
+    }
 
     Token subscribe(std::function<void()> onFrame) override {
         const Token token = next_++;

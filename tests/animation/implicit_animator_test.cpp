@@ -144,4 +144,20 @@ TEST(ImplicitAnimator, RunsOnTheFrameClock) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
+// A run that starts after the clock has paused starts at once: the paused clock's time
+// stands where it stopped, and does not jump back when the next run starts it again.
+TEST(ImplicitAnimator, TheFrameClockStandsStillWhilePaused) {
+    AnimationClock& clock = frameClock();
+    AnimationClock::Token token = clock.subscribe([] {});
+    QTest::qWait(120);
+    clock.unsubscribe(token);
+    const qint64 paused = clock.nowMs();
+    QTest::qWait(30);
+    EXPECT_EQ(clock.nowMs(), paused);
+    token = clock.subscribe([] {});
+    EXPECT_GE(clock.nowMs(), paused);
+    EXPECT_LT(clock.nowMs(), paused + 50);
+    clock.unsubscribe(token);
+}
+
 }  // namespace

@@ -13,13 +13,16 @@ ItemNode FlexControl::build(const ControlBuild& build) {
     const bool wrap = build.control().attrBool(QStringLiteral("wrap"), false).value_or(false);
     const ItemNode own = wrap ? buildWrap(build) : buildFlex(build);
     children_.update(build.env, own, build.visibleChildren(), build.childInputs());
+    // A wrapping row scrolls down its runs, a wrapping column across them.
+    const Axis across = axis_ == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+    const ItemNode scrolled = scroll_.build(build, own, wrap ? across : axis_);
     // The other form goes once its children have moved.
     if (wrap) {
         flex_.reset();
     } else {
         wrap_.reset();
     }
-    return wrappers_.constrained(build, own);
+    return wrappers_.constrained(build, scrolled);
 }
 
 ItemNode FlexControl::buildFlex(const ControlBuild& build) {

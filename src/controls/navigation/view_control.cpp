@@ -10,7 +10,7 @@
 #include "controls/navigation/view_frame_layout.h"
 #include "items/decorated_box_item.h"
 #include "items/filled_item.h"
-#include "items/scroll_viewport_item.h"
+#include "items/scroll_position.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
 #include "style/colors.h"
@@ -68,13 +68,6 @@ ViewChildren sortChildren(const std::vector<Control>& children) {
     return sorted;
 }
 
-// "scroll" names a mode; "none" and unknown names do not scroll.
-bool scrolls(const Control& view) {
-    const QString mode = view.attrString(QStringLiteral("scroll")).value_or(QString()).toLower();
-    return mode == QStringLiteral("auto") || mode == QStringLiteral("adaptive") ||
-           mode == QStringLiteral("always") || mode == QStringLiteral("hidden");
-}
-
 bool spreadsFreeSpace(MainAxisAlignment alignment) {
     return alignment == MainAxisAlignment::SpaceAround ||
            alignment == MainAxisAlignment::SpaceBetween ||
@@ -96,6 +89,9 @@ ViewControl::ViewControl(Navigator& navigator, QString viewId)
 
 ViewControl::~ViewControl() {
     navigator_.detach(viewId_, this);
+    if (watched_ != nullptr) {
+        watched_->removeListener(watchId_);
+    }
     if (backend_ != nullptr) {
         backend_->unsubscribeMethods(viewId_);
     }
@@ -211,6 +207,23 @@ ItemNode ViewControl::decorate(const ControlBuild& build, ItemNode frame) {
     return ItemNode::of(decorated_.get());
 }
 
+void ViewControl::watchScrolling(ScrollPosition* position) {
+    if (position == watched_) {
+        return;
+    }
+    if (watched_ != nullptr) {
+        watched_->removeListener(watchId_);
+    }
+    watched_ = position;
+    if (watched_ == nullptr) {
+        scrolled(0);
+        return;
+    }
+    watchId_ = watched_->addListener(
+        [this](const ScrollNotification& notification) { scrolled(notification.metrics.pixels); });
+    scrolled(watched_->pixels());
+}
+
 void ViewControl::scrolled(double offset) {
     const bool under = offset > 0;
     if (under == appBarHost_.scrolledUnder) {
@@ -242,20 +255,9 @@ ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Contr
     // Content that runs on behind a translucent bar starts below it.
     padding.top += topInset;
     body_->setPadding(toMargins(padding));
-    ItemNode inner = ItemNode::of(column_.get());
-    if (scrolls(control)) {
-        if (!viewport_) {
-            viewport_ = std::make_unique<ScrollViewportItem>();
-            viewport_->setScrolled([this](double offset) { scrolled(offset); });
-        }
-        setItemChildren(ItemNode::of(viewport_.get()), {inner});
-        inner = ItemNode::of(viewport_.get());
-    }
+    const ItemNode inner = scroll_.build(build, ItemNode::of(column_.get()), Axis::Vertical);
     setItemChildren(ItemNode::of(body_.get()), {inner});
-    if (!scrolls(control)) {
-        viewport_.reset();
-        scrolled(0);
-    }
+    watchScrolling(scroll_.scrollable().position());
     return ItemNode::of(body_.get());
 }
 

@@ -6,12 +6,13 @@
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
 #include "controls/navigation/pop_confirmation.h"
+#include "controls/wrappers/scroll_wrappers.h"
 
 class DecoratedBoxItem;
 class FlexLayout;
 class Navigator;
 class PaddingBox;
-class ScrollViewportItem;
+class ScrollPosition;
 class ViewDrawers;
 struct ViewAppBar;
 class ViewFrameLayout;
@@ -44,6 +45,7 @@ private:
     ItemNode decorate(const ControlBuild& build, ItemNode frame);
     // The content scrolled: the app bar shows whether anything is under it.
     void scrolled(double offset);
+    void watchScrolling(ScrollPosition* position);
     void buildSlot(const ControlBuild& build, std::unique_ptr<ControlSlot>& slot,
                    const std::optional<Control>& child, const ControlInputs& inputs,
                    ControlSlot::WidgetMaker maker = {});
@@ -59,7 +61,9 @@ private:
 
     std::unique_ptr<FilledItem<ViewFrameLayout>> frame_;
     std::unique_ptr<LayoutItem<PaddingBox>> body_;
-    std::unique_ptr<ScrollViewportItem> viewport_;
+    ScrollWrappers scroll_;
+    ScrollPosition* watched_ = nullptr;
+    int watchId_ = 0;
     std::unique_ptr<LayoutItem<FlexLayout>> column_;
     ChildSlots content_;
     std::unique_ptr<ControlSlot> appBar_;

@@ -531,8 +531,10 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"text", "plain text: the theme's body style, or the style of the control it is shown in"},
     {"icon", "a glyph in its own color, else its ancestor's foreground, else on-surface"},
     {"image", "a picture: nothing of its own to draw"},
-    {"column", "layout only"},
-    {"row", "layout only"},
+    {"column",
+     "layout; its scroll bar has no component in the token package: on-surface at the state "
+     "opacities, checked in the scroll wrapper's tests"},
+    {"row", "layout; its scroll bar is the column's"},
     {"responsiverow", "layout only"},
     {"stack", "layout only"},
     {"safearea", "layout only"},

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, display, inputs, layout, lists, progress, scale,
-                              services, text)
+                              scrolling, services, text)
 
 
 @dataclass(frozen=True)
@@ -20,6 +20,8 @@ SECTIONS = {
                       "responsive rows and dividers.", layout.build),
     "lists": Section("Lists", "list", "100,000 rows built as they scroll in, dividers, "
                      "reversed and horizontal lists.", lists.build),
+    "scrolling": Section("Scrolling", "swap_vert", "Scroll modes and bars, scroll requests "
+                         "from the server, scroll events.", scrolling.build),
     "text": Section("Text", "text_fields", "Text styles, rich text with clickable spans, "
                     "selectable text.", text.build),
     "display": Section("Icons and images", "image", "Icons from both tables, images from "
