@@ -1,10 +1,13 @@
 // Decodes arbitrary bytes as a server message. Whatever the input, decoding either fails with a
 // reason or gives records whose accessors all answer without crashing.
-#include "base/control_build_error.h"
-#include "protocol/message.h"
+#include <simdjson.h>
 
+#include <QSet>
 #include <cstdint>
 #include <cstdlib>
+
+#include "base/control_build_error.h"
+#include "protocol/message.h"
 
 namespace {
 
@@ -56,7 +59,68 @@ void readControls(const MessagePayload& payload) {
     }
 }
 
-void readControls(const Message& message) { readControls(message.payload); }
+void readControls(const Message& message) {
+    readControls(message.payload);
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Every text of the records must read as the plain UTF-8 decoding of the wire text (invalid
+// bytes as U+FFFD), whatever buffers the decoder shares between them.
+void compareWithPlainDecoding(const std::uint8_t* input, std::size_t size,
+                              const RegisterWebClientResponse& response) {
+    simdjson::dom::parser parser;
+    simdjson::dom::object controls;
+    if (parser.parse(reinterpret_cast<const char*>(input), size)["payload"]["session"]["controls"]
+            .get_object()
+            .get(controls) != simdjson::SUCCESS) {
+        return;
+    }
+    QSet<QString> keys;
+    for (const auto [key, value] : controls) {
+        if (keys.contains(fromUtf8(key))) {
+            return;  // a repeated id: the last one wins, which this check does not model
+        }
+        keys.insert(fromUtf8(key));
+    }
+    for (const auto [key, value] : controls) {
+        const auto found = response.session->controls.constFind(fromUtf8(key));
+        if (found == response.session->controls.constEnd()) {
+            std::abort();
+        }
+        simdjson::dom::object fields;
+        if (value.get_object().get(fields) != simdjson::SUCCESS) {
+            std::abort();  // the decoder took it for a control
+        }
+        // A repeated attribute keeps its last value, which this check does not model either.
+        QSet<QString> names;
+        QSet<QString> repeated;
+        for (const auto [name, text] : fields) {
+            if (names.contains(fromUtf8(name))) {
+                repeated.insert(fromUtf8(name));
+            }
+            names.insert(fromUtf8(name));
+        }
+        std::string_view id;
+        if (!repeated.contains(QStringLiteral("i")) &&
+            value["i"].get_string().get(id) == simdjson::SUCCESS && found->id() != fromUtf8(id)) {
+            std::abort();
+        }
+        for (const auto [name, text] : fields) {
+            std::string_view utf8;
+            if (name.size() == 1 || repeated.contains(fromUtf8(name)) ||
+                text.get_string().get(utf8) != simdjson::SUCCESS) {
+                continue;
+            }
+            const QString* stored = found->attrs().find(fromUtf8(name));
+            if (stored == nullptr || *stored != fromUtf8(utf8)) {
+                std::abort();
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -71,5 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         return 0;
     }
     readControls(*message);
+    if (const auto* response = std::get_if<RegisterWebClientResponse>(&message->payload);
+        response && response->session) {
+        compareWithPlainDecoding(input, size, *response);
+    }
     return 0;
 }
