@@ -23,6 +23,7 @@ class Comparison:
     limit: float
     lower_is_better: bool = True  # ratio = ours / reference; else reference / ours
     counter: str = ""      # compare a counter instead of the time
+    unit: str = "B"        # the counter's unit
     note: str = ""
     why_missed: str = ""   # what is known about the cause, shown when the goal is missed
 
@@ -31,12 +32,16 @@ COMPARISONS = [
     Comparison("Wire decode of 10,000 controls vs a bare simdjson parse", "wire_decode",
                "BM_DecodeRegistrationResponse", "BM_BareSimdjsonParse", "≤ 3×", 3.0,
                why_missed="Profile (perf on bench_wire_decode, the freeing of each result left "
-               "out): simdjson's own parse is about an eighth of the decode; building the records "
-               "is the rest: Control::fromJson, the hash of controls by id (a QString key, "
-               "found, inserted and copied per control), the text pool converting every text "
-               "from UTF-8 to UTF-16, and malloc and free for about four blocks a control. "
-               "Reaching 3× needs another record layout: texts kept as UTF-8 and converted on "
-               "first use, records in one arena per message, interned attribute names."),
+               "out): simdjson's own parse is about a quarter of the decode. The texts of a "
+               "message now share one slab, and no atomic reference counting happens while the "
+               "decoding thread alone holds them (that was a quarter of the decode). The rest is "
+               "building about 350-byte records: allocating and clearing each, the hash of "
+               "controls by id that the store keeps (a UTF-16 key hashed and inserted per "
+               "control), the attribute-name pool, widening the texts to UTF-16 and keeping the "
+               "attributes in order. An arena for the records of a message measured no faster "
+               "and was left out. Reaching 3× needs records that keep their texts as UTF-8 and "
+               "convert on first use, which changes the record's interface every control "
+               "reads."),
     Comparison("One attribute update vs applying the whole tree", "store_update",
                "BM_ApplyOneUpdate", "BM_ApplyWholeRegistration", "≥ 100× cheaper", 100.0,
                lower_is_better=False),
@@ -56,6 +61,20 @@ COMPARISONS = [
     Comparison("Memory per control vs stock Material", "material", "BM_MountOurRows",
                "BM_MountStockMaterialRows", "≤ 1/5", 5.0, lower_is_better=False,
                counter="bytes_per_control"),
+    Comparison("First frame of a list of 100,000 rows vs a bare ListView reusing its delegates",
+               "list_view", "BM_ListFirstFrame/100000", "BM_QmlListFirstFrame/100000", "≤ 1.2×",
+               1.2,
+               why_missed="Both build only the rows that show. The bare ListView's model is a "
+               "number and each row's text is made from its index; ours are 100,000 records in "
+               "the store, which the first frame puts in place (the registration's loop check "
+               "and the store's map) and which the list's view model lists, before the list "
+               "builds its first rows."),
+    Comparison("Scrolling a list of 100,000 rows at 1,000 rows a second: median frame interval "
+               "vs the bare ListView", "list_view", "BM_ListScroll", "BM_QmlListScroll", "≤ 1.2×",
+               1.2, counter="p50_ms", unit="ms"),
+    Comparison("The same scroll: 99th percentile of the frame interval vs the bare ListView",
+               "list_view", "BM_ListScroll", "BM_QmlListScroll", "≤ 1.2×", 1.2,
+               counter="p99_ms", unit="ms"),
     Comparison("Click round trip through the shell vs a C++ echo floor on loopback",
                "round_trip", "BM_ClickRoundTripThroughShell", "BM_EchoFloor", "≤ 2×", 2.0,
                note="The responder is C++ in both; the difference is the shell's own work."),
@@ -99,6 +118,10 @@ BUDGETS = [
            "within the goal on warm caches and about ten times more after a frame of the "
            "software rasteriser; of it, the view model's rebuild of the text's container (its "
            "content is part of its build) and the text's new paragraph layout dominate."),
+    Budget("Scrolling a list of 100,000 rows at 1,000 rows a second: the longest frame interval",
+           "list_view", "BM_ListScroll", "max_ms", "ms", 32.0,
+           why_missed="The software rasteriser shares the machine's two cores with the GUI "
+           "thread; the bare ListView's longest frame is in the notes for comparison."),
     Budget("Items the frame after that update synchronises", "live_page", "BM_UpdateToFrame",
            "items_synced_per_update", "items", 2.0,
            note="The changed text, and the layout box it sits in, which has no node of its own "
@@ -189,10 +212,10 @@ def find(benchmarks, name):
 NS_PER_UNIT = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
-def value(entry, counter):
-    """The measure in bytes (counters) or in the unit that suits it, with that unit."""
+def value(entry, counter, unit="B"):
+    """The counter in its unit, or the time in the unit that suits it, with that unit."""
     if counter:
-        return entry[counter], "B"
+        return entry[counter], unit
     ns = entry["real_time"] * NS_PER_UNIT[entry["time_unit"]]
     for unit in ("s", "ms", "us"):
         if ns >= NS_PER_UNIT[unit]:
@@ -265,6 +288,33 @@ def batch_lines(kinds, error):
     return lines
 
 
+LIST_ROWS = (1000, 10_000, 100_000)
+
+
+def list_memory_lines(results, build_dir):
+    """The memory a list's mount adds, for growing row counts: it should stay flat."""
+    lines = ["", "## Memory of a list as its rows grow", "",
+             "Resident memory the mount to the first frame added, in KiB.", "",
+             "| Rows | Ours | Bare ListView |", "|---|---|---|"]
+    benchmarks, error = run_once(results, build_dir, "list_view")
+    if error:
+        return lines + [f"| – | not measured: {error} | |"]
+    for rows in LIST_ROWS:
+        try:
+            ours = find(benchmarks, f"BM_ListFirstFrame/{rows}")["kib"]
+            bare = find(benchmarks, f"BM_QmlListFirstFrame/{rows}")["kib"]
+            lines.append(f"| {rows:,} | {ours:,.0f} | {bare:,.0f} |")
+        except (LookupError, KeyError) as reason:
+            lines.append(f"| {rows:,} | not measured: {reason} | |")
+    try:
+        bare = find(benchmarks, "BM_QmlListScroll")
+        lines += ["", f"The bare ListView's longest frame interval in the scroll: "
+                  f"{bare['max_ms']:.1f} ms (median {bare['p50_ms']:.1f} ms)."]
+    except (LookupError, KeyError):
+        pass
+    return lines
+
+
 def main(root, build_dir):
     results = {}
     rows = []
@@ -276,8 +326,9 @@ def main(root, build_dir):
             missed.append(comparison.title)
             continue
         try:
-            ours = value(find(benchmarks, comparison.ours), comparison.counter)
-            reference = value(find(benchmarks, comparison.reference), comparison.counter)
+            ours = value(find(benchmarks, comparison.ours), comparison.counter, comparison.unit)
+            reference = value(find(benchmarks, comparison.reference), comparison.counter,
+                              comparison.unit)
         except LookupError as error:
             rows.append((comparison, None, None, None, str(error)))
             missed.append(comparison.title)
@@ -290,7 +341,8 @@ def main(root, build_dir):
             missed.append(comparison.title)
         rows.append((comparison, ours, reference, ratio, "met" if met else "**missed**"))
     write_report(root, rows, missed,
-                 budget_lines(results, build_dir) + batch_lines(*batch_counts(build_dir)))
+                 budget_lines(results, build_dir) + list_memory_lines(results, build_dir) +
+                 batch_lines(*batch_counts(build_dir)))
 
 
 def miss_factor(rows, title):

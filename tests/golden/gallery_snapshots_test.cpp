@@ -149,6 +149,7 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
+    {"lists", "/lists"},
     {"scrolling", "/scrolling"},
     {"text", "/text"},
     {"display", "/display"},
