@@ -99,33 +99,49 @@ QStringList getAllDescendantIds(const ControlMap& map, const QString& id) {
 }
 
 std::optional<QString> findControlLoop(const ControlMap& map, const QStringList& starts) {
-    // Depth first with three colours: a child still on the path closes a loop.
+    // Depth first with three colours: a child still on the path closes a loop. A registration
+    // checks every control of the page, so each step costs as few look-ups as it can: one in
+    // the marks and one in the map per child, and the path keeps the child lists it walks.
     enum Mark : char { onPath = 1, done = 2 };
+    struct Step {
+        QString id;
+        const QStringList* children;
+        qsizetype next;
+    };
     QHash<QString, char> marks;
-    std::vector<std::pair<QString, qsizetype>> path;
+    marks.reserve(starts.size());
+    std::vector<Step> path;
     for (const QString& start : starts) {
-        if (marks.contains(start) || !map.contains(start)) {
+        if (marks.contains(start)) {
+            continue;
+        }
+        const auto found = map.constFind(start);
+        if (found == map.constEnd()) {
             continue;
         }
         marks.insert(start, onPath);
-        path.emplace_back(start, 0);
+        path.push_back({start, &found->childIds(), 0});
         while (!path.empty()) {
-            auto& [id, next] = path.back();
-            const QStringList& children = map.constFind(id)->childIds();
-            if (next == children.size()) {
-                marks.insert(id, done);
+            Step& step = path.back();
+            if (step.next == step.children->size()) {
+                marks[step.id] = done;
                 path.pop_back();
                 continue;
             }
-            const QString childId = children.at(next++);
-            const char mark = marks.value(childId, 0);
-            if (mark == onPath) {
-                return childId;
+            const QString& childId = step.children->at(step.next++);
+            if (const auto mark = marks.constFind(childId); mark != marks.constEnd()) {
+                if (*mark == onPath) {
+                    return childId;
+                }
+                continue;
             }
-            if (mark == 0 && map.contains(childId)) {
-                marks.insert(childId, onPath);
-                path.emplace_back(childId, 0);
+            const auto child = map.constFind(childId);
+            if (child == map.constEnd()) {
+                continue;
             }
+            marks.insert(childId, onPath);
+            // The map does not change during the search: its child lists stay where they are.
+            path.push_back({childId, &child->childIds(), 0});
         }
     }
     return std::nullopt;

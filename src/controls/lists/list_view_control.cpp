@@ -57,40 +57,44 @@ ItemNode ListViewControl::build(const ControlBuild& build) {
 
 void ListViewControl::setChildren(const ControlBuild& build) {
     childInputs_ = build.childInputs();
-    QStringList ids;
-    for (const Control& child : build.visibleChildren()) {
-        ids.push_back(child.id());
-    }
-    ids.removeDuplicates();  // an id listed twice is shown once
     for (auto& [id, slot] : slots_) {
         slot->setInputs(childInputs_);
     }
-    if (ids != ids_) {
-        QHash<QString, int> before;
-        before.reserve(ids_.size());
-        for (int index = 0; index < ids_.size(); ++index) {
-            before.insert(ids_[index], index);
+    const std::vector<Control> children = build.visibleChildren();
+    // Most rebuilds keep the children as they were: one pass, no look-ups.
+    bool same = qsizetype(children.size()) == ids_.size();
+    for (std::size_t index = 0; same && index < children.size(); ++index) {
+        same = children[index].id() == ids_[qsizetype(index)];
+    }
+    if (!same) {
+        QStringList ids;
+        ids.reserve(qsizetype(children.size()));
+        QHash<QString, int> indexOf;
+        indexOf.reserve(qsizetype(children.size()));
+        for (const Control& child : children) {
+            if (indexOf.contains(child.id())) {
+                continue;  // an id listed twice is shown once
+            }
+            indexOf.insert(child.id(), int(ids.size()));
+            ids.push_back(child.id());
         }
+        // Measured extents move with their rows.
         std::vector<int> previous(std::size_t(ids.size()), -1);
         for (int index = 0; index < ids.size(); ++index) {
-            previous[std::size_t(index)] = before.value(ids[index], -1);
+            previous[std::size_t(index)] = indexOf_.value(ids[index], -1);
         }
         ids_ = std::move(ids);
-        indexOf_.clear();
-        indexOf_.reserve(ids_.size());
-        for (int index = 0; index < ids_.size(); ++index) {
-            indexOf_.insert(ids_[index], index);
-        }
+        indexOf_ = std::move(indexOf);
         list_->setItems(int(ids_.size()), previous);
+        // Children that went lose their slots now; the list asks again for the ones it shows.
+        for (auto it = slots_.begin(); it != slots_.end();) {
+            it = indexOf_.contains(it->first) ? std::next(it) : slots_.erase(it);
+        }
     }
     if (!onDemand_) {
         for (int index = 0; index < ids_.size(); ++index) {
             itemAt(index);
         }
-    }
-    // Children that went lose their slots now; the list asks again for the ones it shows.
-    for (auto it = slots_.begin(); it != slots_.end();) {
-        it = indexOf_.contains(it->first) ? std::next(it) : slots_.erase(it);
     }
 }
 
