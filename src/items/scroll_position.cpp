@@ -182,3 +182,17 @@ void ScrollPosition::notify(ScrollNotification notification) {
         listener(notification);
     }
 }
+
+bool ScrollSubscription::follow(ScrollPosition* position) {
+    if (position == position_) {
+        return false;
+    }
+    if (position_ != nullptr) {
+        position_->removeListener(id_);
+    }
+    position_ = position;
+    if (position_ != nullptr) {
+        id_ = position_->addListener(listener_);
+    }
+    return true;
+}

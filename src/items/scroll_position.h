@@ -105,3 +105,24 @@ private:
     int nextListener_ = 1;
     std::function<void()> onPixels_;
 };
+
+// One listener that follows a position which may change or go: `follow` moves it from the old
+// position to the new one (none: it stops listening). Its owner calls follow(nullptr) before
+// the position it follows can go.
+class ScrollSubscription {
+public:
+    explicit ScrollSubscription(ScrollPosition::Listener listener)
+        : listener_(std::move(listener)) {}
+    ~ScrollSubscription() { follow(nullptr); }
+    ScrollSubscription(const ScrollSubscription&) = delete;
+    ScrollSubscription& operator=(const ScrollSubscription&) = delete;
+
+    // Returns whether the position is another one now.
+    bool follow(ScrollPosition* position);
+    ScrollPosition* position() const { return position_; }
+
+private:
+    ScrollPosition::Listener listener_;
+    ScrollPosition* position_ = nullptr;
+    int id_ = 0;
+};

@@ -55,27 +55,21 @@ void ScrollbarItem::setAxis(Axis axis, bool rightToLeft) {
 }
 
 void ScrollbarItem::setPosition(ScrollPosition* position) {
-    if (position == position_) {
-        return;
+    if (subscription_.follow(position)) {
+        update();
     }
-    if (position_ != nullptr) {
-        position_->removeListener(listener_);
-    }
-    position_ = position;
-    if (position_ != nullptr) {
-        listener_ = position_->addListener([this](const ScrollNotification& notification) {
-            if (notification.kind == ScrollNotificationKind::update ||
-                notification.kind == ScrollNotificationKind::start) {
-                wake();
-            }
-            update();
-        });
+}
+
+void ScrollbarItem::positionNotified(const ScrollNotification& notification) {
+    if (notification.kind == ScrollNotificationKind::update ||
+        notification.kind == ScrollNotificationKind::start) {
+        wake();
     }
     update();
 }
 
 bool ScrollbarItem::scrollable() const {
-    return position_ != nullptr && position_->maxExtent() > 0 && look_.thickness > 0;
+    return scrollPosition() != nullptr && scrollPosition()->maxExtent() > 0 && look_.thickness > 0;
 }
 
 double ScrollbarItem::along(QPointF point) const {
@@ -89,8 +83,8 @@ double ScrollbarItem::trackLength() const {
 
 double ScrollbarItem::thumbLength() const {
     const double track = trackLength();
-    const double content = position_->viewport() + position_->maxExtent();
-    const double share = content > 0 ? position_->viewport() / content : 1.0;
+    const double content = scrollPosition()->viewport() + scrollPosition()->maxExtent();
+    const double share = content > 0 ? scrollPosition()->viewport() / content : 1.0;
     return std::min(track, std::max(look_.minThumbLength, track * share));
 }
 
@@ -119,7 +113,7 @@ QRectF ScrollbarItem::thumbRect() const {
         return {};
     }
     const double length = thumbLength();
-    double share = position_->pixels() / position_->maxExtent();
+    double share = scrollPosition()->pixels() / scrollPosition()->maxExtent();
     if (reversed()) {
         share = 1 - share;
     }
@@ -185,14 +179,15 @@ void ScrollbarItem::mousePressEvent(QMouseEvent* event) {
     if (at >= thumbStart && at <= thumbEnd) {
         dragging_ = true;
         dragStartAlong_ = at;
-        dragStartPixels_ = position_->pixels();
-        position_->beginUserDrag();
+        dragStartPixels_ = scrollPosition()->pixels();
+        scrollPosition()->beginUserDrag();
     } else {
-        const double page = position_->viewport() * kPageShare;
+        const double page = scrollPosition()->viewport() * kPageShare;
         const bool towardsStart = (at < thumbStart) != reversed();
         ImplicitAnimationDetails animation{std::chrono::milliseconds(kPageMs),
                                            QEasingCurve(QEasingCurve::InOutQuad)};
-        position_->userAnimateTo(position_->pixels() + (towardsStart ? -page : page), animation);
+        scrollPosition()->userAnimateTo(scrollPosition()->pixels() + (towardsStart ? -page : page),
+                                        animation);
     }
     wake();
     update();
@@ -200,7 +195,7 @@ void ScrollbarItem::mousePressEvent(QMouseEvent* event) {
 }
 
 void ScrollbarItem::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || position_ == nullptr) {
+    if (!dragging_ || scrollPosition() == nullptr) {
         return;
     }
     const double room = trackLength() - thumbLength();
@@ -209,7 +204,7 @@ void ScrollbarItem::mouseMoveEvent(QMouseEvent* event) {
     }
     const double dragged = along(event->position()) - dragStartAlong_;
     const double moved = reversed() ? -dragged : dragged;
-    position_->userDragTo(dragStartPixels_ + moved * position_->maxExtent() / room);
+    scrollPosition()->userDragTo(dragStartPixels_ + moved * scrollPosition()->maxExtent() / room);
 }
 
 void ScrollbarItem::mouseReleaseEvent(QMouseEvent*) {
@@ -221,8 +216,8 @@ void ScrollbarItem::mouseUngrabEvent() {
         return;
     }
     dragging_ = false;
-    if (position_ != nullptr) {
-        position_->endUserDrag();
+    if (scrollPosition() != nullptr) {
+        scrollPosition()->endUserDrag();
     }
     wake();
     update();

@@ -6,9 +6,8 @@
 #include <memory>
 
 #include "animation/implicit_animator.h"
+#include "items/scroll_position.h"
 #include "layout/layout_types.h"
-
-class ScrollPosition;
 
 // How a scroll bar looks and behaves; the scroll wrapper resolves it from the mode and theme.
 struct ScrollbarLook {
@@ -52,6 +51,7 @@ public:
     const ScrollbarLook& look() const { return look_; }
     void setAxis(Axis axis, bool rightToLeft);
     void setPosition(ScrollPosition* position);
+    ScrollPosition* scrollPosition() const { return subscription_.position(); }
 
     // What is drawn now, in this item's coordinates (empty when nothing is).
     QRectF thumbRect() const;
@@ -85,14 +85,15 @@ private:
     void setHovered(bool hovered);
     // Shows the bar, and fades it after the idle time unless something keeps it.
     void wake();
+    void positionNotified(const ScrollNotification& notification);
     void fadeTo(double target);
     void updateFade();
 
     ScrollbarLook look_;
     Axis axis_ = Axis::Vertical;
     bool rightToLeft_ = false;
-    ScrollPosition* position_ = nullptr;
-    int listener_ = 0;
+    ScrollSubscription subscription_{
+        [this](const ScrollNotification& notification) { positionNotified(notification); }};
     bool hovered_ = false;
     bool dragging_ = false;
     double dragStartAlong_ = 0;

@@ -89,9 +89,7 @@ ViewControl::ViewControl(Navigator& navigator, QString viewId)
 
 ViewControl::~ViewControl() {
     navigator_.detach(viewId_, this);
-    if (watched_ != nullptr) {
-        watched_->removeListener(watchId_);
-    }
+    scrolling_.follow(nullptr);
     if (backend_ != nullptr) {
         backend_->unsubscribeMethods(viewId_);
     }
@@ -208,20 +206,9 @@ ItemNode ViewControl::decorate(const ControlBuild& build, ItemNode frame) {
 }
 
 void ViewControl::watchScrolling(ScrollPosition* position) {
-    if (position == watched_) {
-        return;
+    if (scrolling_.follow(position)) {
+        scrolled(position ? position->pixels() : 0);
     }
-    if (watched_ != nullptr) {
-        watched_->removeListener(watchId_);
-    }
-    watched_ = position;
-    if (watched_ == nullptr) {
-        scrolled(0);
-        return;
-    }
-    watchId_ = watched_->addListener(
-        [this](const ScrollNotification& notification) { scrolled(notification.metrics.pixels); });
-    scrolled(watched_->pixels());
 }
 
 void ViewControl::scrolled(double offset) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "controls/navigation/appbar_control.h"
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
+#include "controls/navigation/appbar_control.h"
 #include "controls/navigation/pop_confirmation.h"
 #include "controls/wrappers/scroll_wrappers.h"
 
@@ -62,8 +62,9 @@ private:
     std::unique_ptr<FilledItem<ViewFrameLayout>> frame_;
     std::unique_ptr<LayoutItem<PaddingBox>> body_;
     ScrollWrappers scroll_;
-    ScrollPosition* watched_ = nullptr;
-    int watchId_ = 0;
+    // The content's scrolling raises the app bar.
+    ScrollSubscription scrolling_{
+        [this](const ScrollNotification& notification) { scrolled(notification.metrics.pixels); }};
     std::unique_ptr<LayoutItem<FlexLayout>> column_;
     ChildSlots content_;
     std::unique_ptr<ControlSlot> appBar_;

@@ -110,17 +110,7 @@ void ScrollNotificationControl::build(const ControlBuild& build, ScrollPosition*
 }
 
 void ScrollNotificationControl::listen(ScrollPosition* position) {
-    if (position == position_) {
-        return;
-    }
-    if (position_ != nullptr) {
-        position_->removeListener(listener_);
-    }
-    position_ = position;
-    if (position_ != nullptr) {
-        listener_ = position_->addListener(
-            [this](const ScrollNotification& notification) { send(notification); });
-    }
+    subscription_.follow(position);
 }
 
 void ScrollNotificationControl::send(const ScrollNotification& notification) {

@@ -5,11 +5,9 @@
 #include <map>
 
 #include "controls/core/control_widget.h"
+#include "items/scroll_position.h"
 
-class ScrollPosition;
 class VanuControlBackend;
-struct ScrollNotification;
-enum class ScrollNotificationKind;
 
 // Lets through at most one notification of each kind per interval: one that comes within the
 // interval after the last one let through of its kind is dropped.
@@ -50,6 +48,6 @@ private:
     QString controlId_;
     int intervalMs_ = 10;
     ScrollEventThrottle throttle_;
-    ScrollPosition* position_ = nullptr;
-    int listener_ = 0;
+    ScrollSubscription subscription_{
+        [this](const ScrollNotification& notification) { send(notification); }};
 };
