@@ -58,6 +58,10 @@ public:
     // offset stays within the new extent.
     void applyDimensions(double viewport, double content);
 
+    // A view that measured its content anew keeps what shows where it was: it moves the offset
+    // by what the content before it grew, clamped, without a notification, as nobody scrolled.
+    void correctTo(double pixels) { pixels_ = clamp(pixels); }
+
     // Programmatic moves: clamped to the extent; an equal target does nothing.
     void jumpTo(double target);
     // Jumps when `animation` is none or has no duration.

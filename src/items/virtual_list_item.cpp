@@ -30,6 +30,38 @@ VirtualListItem::VirtualListItem(QQuickItem* parent) : LayoutItem<LayoutBox>(par
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::LeftButton);
     extents_.reset(0, kFirstEstimate);
+    position_.setOnPixelsChanged([this] {
+        markNeedsLayout();
+        dividersDirty_ = true;
+        update();
+    });
+}
+
+VirtualListItem::~VirtualListItem() {
+    position_.setOnPixelsChanged({});
+    scrollbar_.reset();
+}
+
+void VirtualListItem::setScrollbar(const std::optional<ScrollbarLook>& look) {
+    if (!look) {
+        scrollbar_.reset();
+        return;
+    }
+    if (!scrollbar_) {
+        scrollbar_ = std::make_unique<ScrollbarItem>(this);
+        scrollbar_->setPosition(&position_);
+        scrollbar_->setSize(LayoutBox::size());
+    }
+    scrollbar_->setAxis(settings_.axis, false);
+    scrollbar_->setLook(*look);
+}
+
+void VirtualListItem::applyGeometry() {
+    LayoutItem<LayoutBox>::applyGeometry();
+    if (scrollbar_) {
+        scrollbar_->setSize(LayoutBox::size());
+        scrollbar_->update();
+    }
 }
 
 void VirtualListItem::setSettings(const VirtualListSettings& settings) {
@@ -88,22 +120,7 @@ double VirtualListItem::maxScrollOffset() const {
 }
 
 void VirtualListItem::scrollTo(double offset) {
-    const double clamped = std::clamp(offset, 0.0, maxScrollOffset());
-    if (clamped == offset_) {
-        return;
-    }
-    const double before = offset_;
-    offset_ = clamped;
-    markNeedsLayout();
-    dividersDirty_ = true;
-    update();
-    notifyScrolled(before);
-}
-
-void VirtualListItem::notifyScrolled(double before) {
-    if (offset_ != before && onScrolled_) {
-        onScrolled_(offset_);
-    }
+    position_.jumpTo(std::clamp(offset, 0.0, maxScrollOffset()));
 }
 
 BoxConstraints VirtualListItem::itemConstraints(std::optional<double> crossExtent) const {
@@ -141,6 +158,7 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
                                    "horizontal) to fill; give it a size or \"expand\" it"));
     }
     viewport_ = mainMax == kUnbounded ? 0 : mainMax;
+    offset_ = position_.pixels();
     const double padCross = vertical() ? settings_.padding.left + settings_.padding.right
                                        : settings_.padding.top + settings_.padding.bottom;
     // Without a width (a vertical list in a row), the items take their own, and the list the
@@ -156,6 +174,7 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
         firstBuilt_ = 0;
         lastBuilt_ = -1;
         setItemChildren(ItemNode::of(this), {});
+        position_.applyDimensions(viewport_, paddingBefore() + paddingAfter());
         return constraints.constrain(
             alongAxis(settings_.axis, viewport_, cross ? crossMax : padCross));
     }
@@ -221,6 +240,8 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
         crossExtent += padCross;
     }
     const QSizeF own = constraints.constrain(alongAxis(settings_.axis, viewport_, crossExtent));
+    position_.applyDimensions(viewport_, paddingBefore() + extents_.total() + paddingAfter());
+    position_.correctTo(offset_);
     placeItems(own);
     dividersDirty_ = true;
     update();
@@ -304,10 +325,10 @@ void VirtualListItem::wheelEvent(QWheelEvent* event) {
     const double delta = !pixels.isNull()
                              ? (useX ? pixels.x() : pixels.y())
                              : (useX ? angle.x() : angle.y()) / 120.0 * kPixelsPerNotch;
-    const double before = offset_;
-    scrollTo(offset_ + (settings_.reverse ? delta : -delta));
+    const double before = position_.pixels();
+    position_.userScrollBy(settings_.reverse ? delta : -delta);
     // At an edge the wheel goes on to an outer scrollable.
-    event->setAccepted(offset_ != before);
+    event->setAccepted(position_.pixels() != before);
 }
 
 void VirtualListItem::keyPressEvent(QKeyEvent* event) {
@@ -315,7 +336,7 @@ void VirtualListItem::keyPressEvent(QKeyEvent* event) {
     const int back = vertical() ? Qt::Key_Up : Qt::Key_Left;
     const int forward = vertical() ? Qt::Key_Down : Qt::Key_Right;
     const double sign = settings_.reverse ? -1 : 1;
-    double target = offset_;
+    double target = position_.pixels();
     if (event->key() == back) {
         target -= sign * kPixelsPerNotch;
     } else if (event->key() == forward) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "items/layout_item.h"
+#include "items/scroll_position.h"
+#include "items/scrollbar_item.h"
 #include "layout/layout_types.h"
 #include "layout/list_extents.h"
 #include "style/geometry.h"
@@ -48,6 +50,7 @@ struct VirtualListSettings {
 class VirtualListItem final : public LayoutItem<LayoutBox> {
 public:
     explicit VirtualListItem(QQuickItem* parent = nullptr);
+    ~VirtualListItem() override;
 
     void setSource(VirtualListSource* source) { source_ = source; }
     void setSettings(const VirtualListSettings& settings);
@@ -56,14 +59,16 @@ public:
     void setItems(int count, const std::vector<int>& previous = {});
     int count() const { return extents_.count(); }
 
-    double scrollOffset() const { return offset_; }
+    // The list's own scroll position, which the scroll wrappers move and listen to: requests,
+    // the bar and "onScroll" act on the list itself.
+    ScrollPosition& position() { return position_; }
+    double scrollOffset() const { return position_.pixels(); }
     double maxScrollOffset() const;
     double viewportExtent() const;
     // Clamped to the scroll extent; lays the list out again before the next frame.
     void scrollTo(double offset);
-    void setScrolled(std::function<void(double offset)> onScrolled) {
-        onScrolled_ = std::move(onScrolled);
-    }
+    // None: no bar.
+    void setScrollbar(const std::optional<ScrollbarLook>& look);
     // The first and last index built in the last layout (first > last when none).
     int firstBuilt() const { return firstBuilt_; }
     int lastBuilt() const { return lastBuilt_; }
@@ -83,11 +88,14 @@ private:
     // Lays out the item and records its extent.
     LayoutBox* layoutItem(int index, const BoxConstraints& constraints);
     void placeItems(const QSizeF& viewport);
-    void notifyScrolled(double before);
+    void applyGeometry() override;
 
     VirtualListSource* source_ = nullptr;
     VirtualListSettings settings_;
     ListExtents extents_;
+    ScrollPosition position_;
+    std::unique_ptr<ScrollbarItem> scrollbar_;
+    // The offset a layout works with; the position takes it at the end.
     double offset_ = 0;
     double viewport_ = 0;
     int firstBuilt_ = 0;
@@ -95,6 +103,5 @@ private:
     std::vector<ItemNode> built_;  // firstBuilt_ .. lastBuilt_
     // The first item's extent, which every other item takes with "firstItemPrototype".
     std::optional<double> prototype_;
-    std::function<void(double)> onScrolled_;
     bool dividersDirty_ = true;
 };

@@ -51,8 +51,12 @@ ItemNode ListViewControl::build(const ControlBuild& build) {
     list_->setClip(*parseClip(control.attrString(QStringLiteral("clipBehavior")), Clip::hardEdge) !=
                    Clip::none_);
     list_->setSettings(settings);
+    list_->setScrollbar(scrollbarLook(build));
     setChildren(build);
-    return wrappers_.constrained(build, ItemNode::of(list_.get()));
+    // The wrappers move the list's own position: "scroll_to" requests and "onScroll".
+    const ItemNode scrolled =
+        scroll_.build(build, ItemNode::of(list_.get()), settings.axis, &list_->position());
+    return wrappers_.constrained(build, scrolled);
 }
 
 void ListViewControl::setChildren(const ControlBuild& build) {

@@ -8,6 +8,7 @@
 #include "controls/core/control_slot.h"
 #include "controls/core/control_widget.h"
 #include "controls/wrappers/common_wrappers.h"
+#include "controls/wrappers/scroll_wrappers.h"
 #include "items/virtual_list_item.h"
 
 // "listview": the visible children one after another along the axis, in a viewport that holds
@@ -32,5 +33,7 @@ private:
     QHash<QString, int> indexOf_;
     std::unordered_map<QString, std::unique_ptr<ControlSlot>> slots_;
     std::unique_ptr<VirtualListItem> list_;
+    // After the list: it listens to the list's position, so it goes first.
+    ScrollWrappers scroll_;
     CommonWrappers wrappers_;
 };

@@ -120,7 +120,8 @@ ItemNode ScrollableControl::build(const ControlBuild& build, ItemNode child, Axi
 ItemNode ScrollableControl::wrap(const ControlBuild& build, ItemNode child, Axis axis) {
     const ScrollMode mode = parseScrollMode(build.control().attrString(QStringLiteral("scroll")))
                                 .value_or(ScrollMode::none_);
-    if (mode == ScrollMode::none_) {
+    // A child that hands in its own position scrolls by itself and shows its own bar.
+    if (mode == ScrollMode::none_ || given_ != nullptr) {
         if (viewport_) {
             setItemChildren(ItemNode::of(viewport_.get()), {});
             viewport_.reset();

@@ -20,7 +20,8 @@ struct ScrollbarLook;
 // requests in "method" once each, consuming the attribute.
 //
 // It scrolls its own position, or one handed in by a child that scrolls by itself (a list
-// attaches its position to its own viewport and hands it here, so that requests move the list).
+// attaches its position to its own viewport and hands it here, so that requests move the list;
+// such a child shows its own bar, and gets no second scroll view whatever the mode).
 class ScrollableControl {
 public:
     ScrollableControl();

@@ -2,6 +2,8 @@
 
 #include <QWheelEvent>
 
+#include "items/scroll_viewport_item.h"
+#include "items/scrollbar_item.h"
 #include "items/virtual_list_item.h"
 #include "support/family_test_support.h"
 #include "support/page_test_support.h"
@@ -194,6 +196,34 @@ TEST(ListView, WithoutAWidthTheRowsTakeTheirOwnAndTheListTheWidest) {
     EXPECT_EQ(tree.rect("a").size(), QSizeF(100, 20));
     EXPECT_EQ(tree.rect("b").size(), QSizeF(140, 20));
     EXPECT_EQ(tree.rect("lv").size(), QSizeF(148, 200));
+}
+
+TEST(ListView, RequestsTheBarAndScrollEventsActOnTheListItself) {
+    MountedTree tree(
+        evenPage(R"("scroll":"always","onscroll":"true","onscrollinterval":"0")", 1000));
+    VirtualListItem* list = listOf(tree);
+    // The list scrolls by itself: no second scroll view around it, and the bar is its own.
+    EXPECT_EQ(findItem<ScrollViewportItem>(tree.window.contentItem()), nullptr);
+    EXPECT_NE(findItem<ScrollbarItem>(list), nullptr);
+
+    tree.setAttrs("lv", R"({"method":"{\"n\":\"scroll_to\",\"p\":{\"offset\":-1}}"})");
+    QTest::qWait(0);
+    tree.host->layoutNow();
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 1000 * 50 - 600);
+    EXPECT_DOUBLE_EQ(tree.rect("r999").bottom(), 600);
+
+    const auto updates = [&tree] {
+        int count = 0;
+        for (const RecordingBackend::Event& event : eventsNamed(tree, "onScroll")) {
+            count += event.target == "lv" &&
+                     event.data.value_or(QString()).contains(QStringLiteral(R"("t":"update")"));
+        }
+        return count;
+    };
+    const int before = updates();
+    wheel(tree, -2);
+    EXPECT_GT(updates(), before);
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 1000 * 50 - 600 - 96);
 }
 
 }  // namespace

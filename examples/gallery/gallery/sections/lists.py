@@ -1,5 +1,7 @@
 """Long lists that build their rows only as they scroll into view."""
 
+import json
+
 from vanu_kit import Control
 
 from gallery.sections.common import demo, label, swatch
@@ -11,7 +13,24 @@ def build(gallery):
     log = gallery.log
     long_list = Control("listview",
                         *[Control("text", value=f"Row {i + 1:,}") for i in range(ROWS)],
-                        width=520, height=360, padding=8)
+                        width=520, height=360, padding=8, scroll="always", onScroll=True,
+                        onScrollInterval=1000)
+    log.watch(long_list, "onScroll")
+    # Each request carries its own number, so that the same button scrolls every time.
+    counter = {"n": 0}
+
+    def jump(**args):
+        def send(event):
+            counter["n"] += 1
+            long_list.set(method=json.dumps({"n": "scroll_to", "i": counter["n"], "p": args}))
+        return send
+
+    jumps = []
+    for text, args in [("To the end", {"offset": -1}), ("To the start", {"offset": 0}),
+                       ("Down 1,000 px", {"delta": 1000, "duration": 400})]:
+        button = Control("outlinedbutton", text=text)
+        button.on("click", jump(**args))
+        jumps.append(button)
     spaced = Control("listview",
                      *[Control("text", value=f"Message {i + 1}") for i in range(60)],
                      width=360, height=220, spacing=9, dividerThickness=1, padding=8)
@@ -30,9 +49,9 @@ def build(gallery):
     grow.on("click", add)
     log.watch(grow, "click")
     return [
-        demo(f"{ROWS:,} rows", long_list,
-             note="only the rows that show (and a margin) exist as items; "
-                  "wheel, or click and use the arrow keys, Page Up/Down, Home and End"),
+        demo(f"{ROWS:,} rows", long_list, Control("row", *jumps, spacing=8),
+             note="only the rows that show exist as items; wheel, bar or keys scroll it; "
+                  "onScroll is logged once a second"),
         demo("Spacing with divider lines", spaced, grow),
         demo("Reversed, from the bottom", chat),
         demo("Horizontal", strip, label("the wheel scrolls it sideways")),
