@@ -76,17 +76,7 @@ void ScrollViewportItem::bindPosition() {
 }
 
 void ScrollViewportItem::setScrollbar(const std::optional<ScrollbarLook>& look) {
-    if (!look) {
-        scrollbar_.reset();
-        return;
-    }
-    if (!scrollbar_) {
-        scrollbar_ = std::make_unique<ScrollbarItem>(this);
-        scrollbar_->setPosition(position_);
-        scrollbar_->setSize(LayoutBox::size());
-    }
-    scrollbar_->setAxis(axis_, rightToLeft_);
-    scrollbar_->setLook(*look);
+    showScrollbar(scrollbar_, this, position_, axis_, rightToLeft_, look);
 }
 
 void ScrollViewportItem::setFollowEnd(bool follow) {
@@ -159,10 +149,7 @@ QSizeF ScrollViewportItem::performLayout(const BoxConstraints& constraints) {
 
 void ScrollViewportItem::applyGeometry() {
     LayoutItem<LayoutBox>::applyGeometry();
-    if (scrollbar_) {
-        scrollbar_->setSize(LayoutBox::size());
-        scrollbar_->update();
-    }
+    fitScrollbar(scrollbar_.get(), LayoutBox::size());
 }
 
 void ScrollViewportItem::placeChild() {

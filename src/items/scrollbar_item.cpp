@@ -279,3 +279,25 @@ void ScrollbarItem::fadeTo(double target) {
         update();
     }
 }
+
+void showScrollbar(std::unique_ptr<ScrollbarItem>& bar, QQuickItem* view, ScrollPosition* position,
+                   Axis axis, bool rightToLeft, const std::optional<ScrollbarLook>& look) {
+    if (!look) {
+        bar.reset();
+        return;
+    }
+    if (!bar) {
+        bar = std::make_unique<ScrollbarItem>(view);
+        bar->setPosition(position);
+        bar->setSize(view->size());
+    }
+    bar->setAxis(axis, rightToLeft);
+    bar->setLook(*look);
+}
+
+void fitScrollbar(ScrollbarItem* bar, QSizeF size) {
+    if (bar != nullptr) {
+        bar->setSize(size);
+        bar->update();
+    }
+}

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "animation/implicit_animator.h"
 #include "items/scroll_position.h"
@@ -104,3 +105,10 @@ private:
     ImplicitAnimator fadeAnimator_;
     QTimer idle_;
 };
+
+// Makes, keeps or drops the bar that `view` shows over its content for `position`: none while
+// `look` is none.
+void showScrollbar(std::unique_ptr<ScrollbarItem>& bar, QQuickItem* view, ScrollPosition* position,
+                   Axis axis, bool rightToLeft, const std::optional<ScrollbarLook>& look);
+// Keeps a view's bar (if any) as large as the view, whose size is now `size`.
+void fitScrollbar(ScrollbarItem* bar, QSizeF size);

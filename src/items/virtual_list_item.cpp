@@ -43,25 +43,12 @@ VirtualListItem::~VirtualListItem() {
 }
 
 void VirtualListItem::setScrollbar(const std::optional<ScrollbarLook>& look) {
-    if (!look) {
-        scrollbar_.reset();
-        return;
-    }
-    if (!scrollbar_) {
-        scrollbar_ = std::make_unique<ScrollbarItem>(this);
-        scrollbar_->setPosition(&position_);
-        scrollbar_->setSize(LayoutBox::size());
-    }
-    scrollbar_->setAxis(settings_.axis, false);
-    scrollbar_->setLook(*look);
+    showScrollbar(scrollbar_, this, &position_, settings_.axis, false, look);
 }
 
 void VirtualListItem::applyGeometry() {
     LayoutItem<LayoutBox>::applyGeometry();
-    if (scrollbar_) {
-        scrollbar_->setSize(LayoutBox::size());
-        scrollbar_->update();
-    }
+    fitScrollbar(scrollbar_.get(), LayoutBox::size());
 }
 
 void VirtualListItem::setSettings(const VirtualListSettings& settings) {
@@ -82,10 +69,10 @@ void VirtualListItem::setSettings(const VirtualListSettings& settings) {
 }
 
 void VirtualListItem::setItems(int count, const std::vector<int>& previous) {
-    const ListExtents old = extents_;
     if (settings_.itemExtent) {
         extents_.resetFixed(count, *settings_.itemExtent);
     } else {
+        const ListExtents old = extents_;
         extents_.reset(count, old.count() > 0 ? old.estimate() : kFirstEstimate);
         for (int index = 0; index < count && index < int(previous.size()); ++index) {
             if (const auto extent = old.measured(previous[std::size_t(index)])) {
@@ -108,10 +95,6 @@ double VirtualListItem::paddingBefore() const {
 
 double VirtualListItem::paddingAfter() const {
     return vertical() ? settings_.padding.bottom : settings_.padding.right;
-}
-
-double VirtualListItem::viewportExtent() const {
-    return viewport_;
 }
 
 double VirtualListItem::maxScrollOffset() const {
