@@ -180,17 +180,20 @@ int scrollOnceAndPrint(const QString& mode) {
     return 0;
 }
 
+// 1,000 to 100,000 rows: the memory should not grow with them.
+void rowCounts(benchmark::internal::Benchmark* benchmark) {
+    for (int rows : {1000, 10'000, 100'000}) {
+        benchmark->Arg(rows);
+    }
+}
+
 BENCHMARK(BM_ListFirstFrame)
-    ->Arg(1000)
-    ->Arg(10'000)
-    ->Arg(100'000)
+    ->Apply(rowCounts)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QmlListFirstFrame)
-    ->Arg(1000)
-    ->Arg(10'000)
-    ->Arg(100'000)
+    ->Apply(rowCounts)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -57,21 +57,18 @@ public:
     // The list now has `count` items. `previous[i]` is the index item i had before, or -1 for
     // a new item: measured extents move with their items. Empty `previous`: all new.
     void setItems(int count, const std::vector<int>& previous = {});
-    int count() const { return extents_.count(); }
 
     // The list's own scroll position, which the scroll wrappers move and listen to: requests,
     // the bar and "onScroll" act on the list itself.
     ScrollPosition& position() { return position_; }
     double scrollOffset() const { return position_.pixels(); }
     double maxScrollOffset() const;
-    double viewportExtent() const;
     // Clamped to the scroll extent; lays the list out again before the next frame.
     void scrollTo(double offset);
     // None: no bar.
     void setScrollbar(const std::optional<ScrollbarLook>& look);
-    // The first and last index built in the last layout (first > last when none).
+    // The first index built in the last layout.
     int firstBuilt() const { return firstBuilt_; }
-    int lastBuilt() const { return lastBuilt_; }
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
