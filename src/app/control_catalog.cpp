@@ -46,7 +46,6 @@ constexpr const char* kNotBuiltYet[] = {
     "expansiontile",
     "reorderablelistview",
     "reorderabledraggable",
-    "gridview",
     "autocomplete",
     "searchbar",
     "checkbox",

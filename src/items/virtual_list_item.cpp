@@ -57,10 +57,13 @@ void VirtualListItem::setSettings(const VirtualListSettings& settings) {
     }
     const bool extentsChanged = settings.itemExtent != settings_.itemExtent ||
                                 settings.firstItemPrototype != settings_.firstItemPrototype ||
-                                settings.axis != settings_.axis;
+                                settings.axis != settings_.axis || settings.grid != settings_.grid;
     settings_ = settings;
+    if (!settings_.grid) {
+        runs_ = 1;
+    }
     if (extentsChanged) {
-        setItems(extents_.count());
+        setItems(itemCount_);
     }
     extents_.setSpacing(std::max(0.0, settings_.spacing));
     dividersDirty_ = true;
@@ -69,7 +72,11 @@ void VirtualListItem::setSettings(const VirtualListSettings& settings) {
 }
 
 void VirtualListItem::setItems(int count, const std::vector<int>& previous) {
-    if (settings_.itemExtent) {
+    itemCount_ = count;
+    if (settings_.grid) {
+        // Every cell has one size, which the next layout sets from the extent across.
+        extents_.resetFixed(lineCount(), vertical() ? cell_.height() : cell_.width());
+    } else if (settings_.itemExtent) {
         extents_.resetFixed(count, *settings_.itemExtent);
     } else {
         const ListExtents old = extents_;
@@ -87,6 +94,31 @@ void VirtualListItem::setItems(int count, const std::vector<int>& previous) {
     lastBuilt_ = -1;
     dividersDirty_ = true;
     markNeedsLayout();
+}
+
+void VirtualListItem::fitGrid(std::optional<double> crossExtent) {
+    const GridRuns& grid = *settings_.grid;
+    const double across = crossExtent.value_or(0);
+    const double gap = std::isfinite(grid.runSpacing) ? std::max(0.0, grid.runSpacing) : 0;
+    int runs = std::max(1, grid.runsCount);
+    if (grid.maxExtent && *grid.maxExtent > 0) {
+        // The fewest cells whose extent stays within the limit.
+        runs = std::max(1, int(std::ceil((across + gap) / (*grid.maxExtent + gap) - 1e-9)));
+    }
+    const double cross = std::max(0.0, (across - gap * (runs - 1)) / runs);
+    const double ratio = std::isfinite(grid.childAspectRatio) && grid.childAspectRatio > 0
+                             ? grid.childAspectRatio
+                             : 1.0;
+    const QSizeF cell = vertical() ? QSizeF(cross, cross / ratio) : QSizeF(cross * ratio, cross);
+    const int lines = (itemCount_ + runs - 1) / runs;
+    if (runs != runs_ || cell != cell_ || gap != runGap_ || lines != extents_.count()) {
+        runs_ = runs;
+        cell_ = cell;
+        runGap_ = gap;
+        extents_.resetFixed(lines, vertical() ? cell.height() : cell.width());
+        extents_.setSpacing(std::max(0.0, settings_.spacing));
+        dividersDirty_ = true;
+    }
 }
 
 double VirtualListItem::paddingBefore() const {
@@ -132,16 +164,27 @@ LayoutBox* VirtualListItem::layoutItem(int index, const BoxConstraints& constrai
     return item.node;
 }
 
+void VirtualListItem::layoutLine(int line, const BoxConstraints& constraints) {
+    if (!settings_.grid) {
+        layoutItem(line, constraints);
+        return;
+    }
+    const int end = std::min(itemCount_, (line + 1) * runs_);
+    for (int index = line * runs_; index < end; ++index) {
+        if (const ItemNode item = source_->itemAt(index)) {
+            item.node->layout(BoxConstraints::tight(cell_));
+        }
+    }
+}
+
 QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
     const double mainMax = vertical() ? constraints.maxHeight : constraints.maxWidth;
     const double crossMax = vertical() ? constraints.maxWidth : constraints.maxHeight;
-    if (mainMax == kUnbounded) {
-        reportError(LayoutErrorKind::UnboundedFill,
-                    QStringLiteral("A list was given an unbounded height (or width, when "
-                                   "horizontal) to fill; give it a size or \"expand\" it"));
-    }
-    viewport_ = mainMax == kUnbounded ? 0 : mainMax;
-    offset_ = position_.pixels();
+    // Along an unbounded axis the list takes its content's size: it builds every item and has
+    // nothing to scroll.
+    const bool shrinkWrap = mainMax == kUnbounded;
+    viewport_ = shrinkWrap ? 0 : mainMax;
+    offset_ = shrinkWrap ? 0 : position_.pixels();
     const double padCross = vertical() ? settings_.padding.left + settings_.padding.right
                                        : settings_.padding.top + settings_.padding.bottom;
     // Without a width (a vertical list in a row), the items take their own, and the list the
@@ -149,6 +192,14 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
     const std::optional<double> cross =
         crossMax == kUnbounded ? std::nullopt
                                : std::optional<double>(std::max(0.0, crossMax - padCross));
+    if (settings_.grid) {
+        if (!cross) {
+            reportError(LayoutErrorKind::UnboundedFill,
+                        QStringLiteral("A grid was given an unbounded width (or height, when "
+                                       "horizontal) to divide into cells; give it a size"));
+        }
+        fitGrid(cross);
+    }
     if (source_ == nullptr || extents_.count() == 0) {
         if (source_) {
             source_->keepOnly(0, -1);
@@ -157,54 +208,63 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
         firstBuilt_ = 0;
         lastBuilt_ = -1;
         setItemChildren(ItemNode::of(this), {});
-        position_.applyDimensions(viewport_, paddingBefore() + paddingAfter());
+        const double content = paddingBefore() + paddingAfter();
+        if (shrinkWrap) {
+            viewport_ = content;
+        }
+        position_.applyDimensions(viewport_, content);
         return constraints.constrain(
             alongAxis(settings_.axis, viewport_, cross ? crossMax : padCross));
     }
-    if (settings_.firstItemPrototype && !settings_.itemExtent) {
+    if (settings_.firstItemPrototype && !settings_.itemExtent && !settings_.grid) {
         // The prototype itself is measured freely; the others are held to its extent.
         prototype_.reset();
         layoutItem(0, itemConstraints(cross));
     }
     const BoxConstraints itemLimits = itemConstraints(cross);
+    const double cacheExtent = shrinkWrap ? kUnbounded : settings_.cacheExtent;
 
-    // The first item shown stays where it is on screen while the items around it are measured.
+    // The first line shown stays where it is on screen while the lines around it are measured.
     int first = 0;
     int last = -1;
     for (int round = 0; round < kMaxLayoutRounds; ++round) {
         const double before = paddingBefore();
         first = extents_.indexAt(offset_ - before);
         const double anchor = extents_.start(first);
-        const double cacheStart = offset_ - before - settings_.cacheExtent;
-        const double cacheEnd = offset_ - before + viewport_ + settings_.cacheExtent;
+        const double cacheStart = offset_ - before - cacheExtent;
+        const double cacheEnd = offset_ - before + viewport_ + cacheExtent;
         last = first;
-        for (int index = first; index < extents_.count(); ++index) {
-            if (extents_.start(index) >= cacheEnd && index > first) {
+        for (int line = first; line < extents_.count(); ++line) {
+            if (extents_.start(line) >= cacheEnd && line > first) {
                 break;
             }
-            layoutItem(index, itemLimits);
-            last = index;
+            layoutLine(line, itemLimits);
+            last = line;
         }
         int top = first;
         while (top > 0 && extents_.start(top) > cacheStart) {
-            layoutItem(--top, itemLimits);
+            layoutLine(--top, itemLimits);
         }
         const double moved = extents_.start(first) - anchor;
         const double wanted = offset_ + moved;
-        offset_ = std::clamp(wanted, 0.0, maxScrollOffset());
-        const bool settled = std::abs(moved) < 0.5 && offset_ == wanted;
+        offset_ = shrinkWrap ? 0 : std::clamp(wanted, 0.0, maxScrollOffset());
+        const bool settled = shrinkWrap || (std::abs(moved) < 0.5 && offset_ == wanted);
         first = top;
         if (settled) {
             break;
         }
     }
-    firstBuilt_ = first;
-    lastBuilt_ = last;
+    const double content = paddingBefore() + extents_.total() + paddingAfter();
+    if (shrinkWrap) {
+        viewport_ = content;
+    }
+    firstBuilt_ = first * runs_;
+    lastBuilt_ = std::min(itemCount_ - 1, last * runs_ + runs_ - 1);
     built_.clear();
-    for (int index = first; index <= last; ++index) {
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
         built_.push_back(source_->itemAt(index));
     }
-    source_->keepOnly(first, last);
+    source_->keepOnly(firstBuilt_, lastBuilt_);
     std::vector<ItemNode> children;
     children.reserve(built_.size());
     for (const ItemNode& item : built_) {
@@ -223,7 +283,7 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
         crossExtent += padCross;
     }
     const QSizeF own = constraints.constrain(alongAxis(settings_.axis, viewport_, crossExtent));
-    position_.applyDimensions(viewport_, paddingBefore() + extents_.total() + paddingAfter());
+    position_.applyDimensions(viewport_, content);
     position_.correctTo(offset_);
     placeItems(own);
     dividersDirty_ = true;
@@ -239,16 +299,23 @@ void VirtualListItem::placeItems(const QSizeF& viewport) {
         if (!item) {
             continue;
         }
-        double main = paddingBefore() + extents_.start(index) - offset_;
+        const int line = index / runs_;
+        double main = paddingBefore() + extents_.start(line) - offset_;
         if (settings_.reverse) {
-            main = mainSize - main - extents_.extent(index);
+            main = mainSize - main - extents_.extent(line);
         }
-        item.node->setOffset(vertical() ? QPointF(crossStart, main) : QPointF(main, crossStart));
+        double crossAt = crossStart;
+        if (settings_.grid) {
+            const double cellCross = vertical() ? cell_.width() : cell_.height();
+            crossAt += (index % runs_) * (cellCross + runGap_);
+        }
+        item.node->setOffset(vertical() ? QPointF(crossAt, main) : QPointF(main, crossAt));
     }
 }
 
 QSGNode* VirtualListItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    const double thickness = std::min(settings_.dividerThickness, settings_.spacing);
+    const double thickness =
+        settings_.grid ? 0 : std::min(settings_.dividerThickness, settings_.spacing);
     if (thickness <= 0 || settings_.dividerColor.alpha() == 0 || lastBuilt_ <= firstBuilt_) {
         delete old;
         return nullptr;

@@ -23,8 +23,24 @@ public:
     virtual void keepOnly(int first, int last) = 0;
 };
 
+// Cells of equal size in runs across the axis, instead of one item per line.
+struct GridRuns {
+    // Cells across the axis; ignored with `maxExtent`.
+    int runsCount = 1;
+    // As many cells across as fit with at most this extent each.
+    std::optional<double> maxExtent;
+    // The gap between the cells of a line.
+    double runSpacing = 10;
+    // Width / height of a cell.
+    double childAspectRatio = 1;
+
+    bool operator==(const GridRuns&) const = default;
+};
+
 struct VirtualListSettings {
     Axis axis = Axis::Vertical;
+    // A grid: lines of cells. The list's `spacing` is then the gap between the lines.
+    std::optional<GridRuns> grid;
     // Item 0 at the end of the viewport (the bottom, or the right), the rest before it.
     bool reverse = false;
     double spacing = 0;
@@ -46,7 +62,9 @@ struct VirtualListSettings {
 // around it: the items are built as they scroll in and let go as they scroll out, so the cost of
 // a frame does not grow with the length of the list. Items that were not measured yet count
 // with the average extent of those that were; when measuring moves the items above the first
-// one shown, the scroll offset follows, so what shows does not jump.
+// one shown, the scroll offset follows, so what shows does not jump. As a grid, each line holds
+// a run of cells of one size, so nothing needs measuring. Given an unbounded extent along its
+// axis, the list builds everything and takes its content's size (it does not scroll then).
 class VirtualListItem final : public LayoutItem<LayoutBox> {
 public:
     explicit VirtualListItem(QQuickItem* parent = nullptr);
@@ -67,8 +85,10 @@ public:
     void scrollTo(double offset);
     // None: no bar.
     void setScrollbar(const std::optional<ScrollbarLook>& look);
-    // The first index built in the last layout.
+    // The first item built in the last layout.
     int firstBuilt() const { return firstBuilt_; }
+    // Grid cells per line in the last layout (1 for a list).
+    int runs() const { return runs_; }
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
@@ -84,17 +104,29 @@ private:
     BoxConstraints itemConstraints(std::optional<double> crossExtent) const;
     // Lays out the item and records its extent.
     LayoutBox* layoutItem(int index, const BoxConstraints& constraints);
+    // Lays out the items of one line: one item, or a run of grid cells.
+    void layoutLine(int line, const BoxConstraints& constraints);
+    // The runs and cell size for the extent across the axis; the lines follow from them.
+    void fitGrid(std::optional<double> crossExtent);
+    int lineCount() const { return (itemCount_ + runs_ - 1) / runs_; }
     void placeItems(const QSizeF& viewport);
     void applyGeometry() override;
 
     VirtualListSource* source_ = nullptr;
     VirtualListSettings settings_;
+    // The extents of the lines (items, or runs of grid cells).
     ListExtents extents_;
+    int itemCount_ = 0;
+    // Grid cells per line (1 for a list), and a cell's extents.
+    int runs_ = 1;
+    QSizeF cell_;
+    double runGap_ = 0;
     ScrollPosition position_;
     std::unique_ptr<ScrollbarItem> scrollbar_;
     // The offset a layout works with; the position takes it at the end.
     double offset_ = 0;
     double viewport_ = 0;
+    // Items, not lines.
     int firstBuilt_ = 0;
     int lastBuilt_ = -1;
     std::vector<ItemNode> built_;  // firstBuilt_ .. lastBuilt_

@@ -540,6 +540,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"safearea", "layout only"},
     {"transparentpointer", "layout only"},
     {"listview", "layout only; its gap lines take the divider's theme color, else outline-variant"},
+    {"gridview", "layout only"},
     {"container", "a box in the app's own colors; none by default"},
     {"placeholder", "a development aid, not a component"},
     {"vanuapp", "an embedded app: draws nothing of its own"},
