@@ -44,7 +44,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinoactionsheet",
     "cupertinoactionsheetaction",
     "expansiontile",
-    "reorderablelistview",
     "reorderabledraggable",
     "autocomplete",
     "searchbar",

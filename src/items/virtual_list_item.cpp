@@ -122,7 +122,7 @@ void VirtualListItem::fitGrid(std::optional<double> crossExtent) {
 }
 
 double VirtualListItem::paddingBefore() const {
-    return vertical() ? settings_.padding.top : settings_.padding.left;
+    return anchorSpace_ + (vertical() ? settings_.padding.top : settings_.padding.left);
 }
 
 double VirtualListItem::paddingAfter() const {
@@ -185,6 +185,7 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
     const bool shrinkWrap = mainMax == kUnbounded;
     viewport_ = shrinkWrap ? 0 : mainMax;
     offset_ = shrinkWrap ? 0 : position_.pixels();
+    anchorSpace_ = shrinkWrap ? 0 : std::clamp(settings_.anchor, 0.0, 1.0) * viewport_;
     const double padCross = vertical() ? settings_.padding.left + settings_.padding.right
                                        : settings_.padding.top + settings_.padding.bottom;
     // Without a width (a vertical list in a row), the items take their own, and the list the
@@ -264,13 +265,27 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
     for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
         built_.push_back(source_->itemAt(index));
     }
+    const int lifted = liftedIndex();
+    const bool liftedApart = lifted >= 0 && (lifted < firstBuilt_ || lifted > lastBuilt_);
+    liftedNode_ = {};
+    if (liftedApart && layoutItem(lifted, itemLimits)) {
+        liftedNode_ = source_->itemAt(lifted);
+    }
     source_->keepOnly(firstBuilt_, lastBuilt_);
     std::vector<ItemNode> children;
-    children.reserve(built_.size());
-    for (const ItemNode& item : built_) {
-        if (item) {
+    children.reserve(built_.size() + 1);
+    ItemNode liftedItem = liftedNode_;
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
+        const ItemNode& item = built_[std::size_t(index - firstBuilt_)];
+        if (index == lifted) {
+            liftedItem = item;
+        } else if (item) {
             children.push_back(item);
         }
+    }
+    // Above the others.
+    if (liftedItem) {
+        children.push_back(liftedItem);
     }
     setItemChildren(ItemNode::of(this), children);
     double crossExtent = crossMax;
@@ -285,32 +300,107 @@ QSizeF VirtualListItem::performLayout(const BoxConstraints& constraints) {
     const QSizeF own = constraints.constrain(alongAxis(settings_.axis, viewport_, crossExtent));
     position_.applyDimensions(viewport_, content);
     position_.correctTo(offset_);
+    if (lift_) {
+        updateLiftGap();
+    }
     placeItems(own);
     dividersDirty_ = true;
     update();
     return own;
 }
 
+double VirtualListItem::placedStart(int index, double mainSize) const {
+    const int line = index / runs_;
+    double start = extents_.start(line);
+    if (lift_ && index != lift_->index) {
+        // The others close up behind the lifted item and open a gap where it would land.
+        const double room = extents_.extent(lift_->index) + extents_.spacing();
+        const int without = index > lift_->index ? index - 1 : index;
+        start += (index > lift_->index ? -room : 0) + (without >= liftGap_ ? room : 0);
+    }
+    double main = paddingBefore() + start - offset_;
+    if (settings_.reverse) {
+        main = mainSize - main - extents_.extent(line);
+    }
+    return main;
+}
+
 void VirtualListItem::placeItems(const QSizeF& viewport) {
     const double mainSize = vertical() ? viewport.height() : viewport.width();
     const double crossStart = vertical() ? settings_.padding.left : settings_.padding.top;
-    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
-        const ItemNode& item = built_[std::size_t(index - firstBuilt_)];
-        if (!item) {
-            continue;
-        }
-        const int line = index / runs_;
-        double main = paddingBefore() + extents_.start(line) - offset_;
-        if (settings_.reverse) {
-            main = mainSize - main - extents_.extent(line);
-        }
+    const auto place = [&](int index, const ItemNode& item) {
+        const double main =
+            lift_ && index == lift_->index ? lift_->leading : placedStart(index, mainSize);
         double crossAt = crossStart;
         if (settings_.grid) {
             const double cellCross = vertical() ? cell_.width() : cell_.height();
             crossAt += (index % runs_) * (cellCross + runGap_);
         }
         item.node->setOffset(vertical() ? QPointF(crossAt, main) : QPointF(main, crossAt));
+    };
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
+        if (const ItemNode& item = built_[std::size_t(index - firstBuilt_)]) {
+            place(index, item);
+        }
     }
+    if (liftedNode_) {
+        place(lift_->index, liftedNode_);
+    }
+}
+
+int VirtualListItem::indexOfChild(const QQuickItem* child) const {
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
+        if (built_[std::size_t(index - firstBuilt_)].item == child) {
+            return index;
+        }
+    }
+    return liftedNode_.item == child && child != nullptr ? liftedIndex() : -1;
+}
+
+void VirtualListItem::setLift(std::optional<ListLift> lift) {
+    if (settings_.grid) {
+        lift.reset();
+    }
+    const bool wasLifted = lift_.has_value();
+    lift_ = lift;
+    if (!lift_) {
+        liftGap_ = -1;
+        liftedNode_ = {};
+        if (wasLifted) {
+            markNeedsLayout();
+        }
+        return;
+    }
+    updateLiftGap();
+    if (!wasLifted || liftedIndex() < firstBuilt_ || liftedIndex() > lastBuilt_) {
+        markNeedsLayout();
+        return;
+    }
+    placeItems(LayoutBox::size());
+    dividersDirty_ = true;
+    update();
+}
+
+void VirtualListItem::updateLiftGap() {
+    const int lifted = lift_->index;
+    const double extent = extents_.extent(lifted);
+    // The lifted item's leading edge along the content. It passes an item when it passes that
+    // item's middle (with the lifted item taken out), the same distance either way.
+    const double leading =
+        (settings_.reverse ? viewport_ - lift_->leading - extent : lift_->leading) + offset_ -
+        paddingBefore();
+    // Every item before those built lies before it, as it is on screen.
+    const double room = extent + extents_.spacing();
+    int gap = std::max(0, firstBuilt_ - (firstBuilt_ > lifted ? 1 : 0));
+    for (int index = firstBuilt_; index <= lastBuilt_; ++index) {
+        if (index == lifted) {
+            continue;
+        }
+        const double start = extents_.start(index) - (index > lifted ? room : 0);
+        gap += start + extents_.extent(index) / 2 < leading;
+    }
+    // Among the items it may move between (one fewer, as it is taken out).
+    liftGap_ = std::clamp(gap, lift_->first, std::max(lift_->first, lift_->last));
 }
 
 QSGNode* VirtualListItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -12,6 +12,18 @@
 #include "layout/list_extents.h"
 #include "style/geometry.h"
 
+class ReorderDragTarget;
+
+// An item being dragged to a new place (lists, not grids). It is drawn with its leading edge at
+// `leading` (along the axis, in the list's coordinates) above the others, which open a gap where
+// it would land. It may land only among the items `first` .. `last`.
+struct ListLift {
+    int index = -1;
+    double leading = 0;
+    int first = 0;
+    int last = -1;
+};
+
 // Where a virtual list gets its items: it asks for the items it shows, and tells which range it
 // keeps, so the source can let the others go.
 class VirtualListSource {
@@ -54,6 +66,8 @@ struct VirtualListSettings {
     bool firstItemPrototype = false;
     // How far beyond each end of the viewport items are built ahead of showing.
     double cacheExtent = 250;
+    // Where the start of the content lies in the viewport at offset 0, as a share of it (0..1).
+    double anchor = 0;
 
     bool operator==(const VirtualListSettings&) const = default;
 };
@@ -90,6 +104,27 @@ public:
     // Grid cells per line in the last layout (1 for a list).
     int runs() const { return runs_; }
 
+    // The reorderable list this is, for handles inside its items.
+    void setDragTarget(ReorderDragTarget* target) { dragTarget_ = target; }
+    ReorderDragTarget* dragTarget() const { return dragTarget_; }
+    // The index of the item shown as `child` (a child of this list), or -1.
+    int indexOfChild(const QQuickItem* child) const;
+
+    // Lifts an item out of its place (none: puts it down). The lifted item stays built wherever
+    // the list scrolls.
+    void setLift(std::optional<ListLift> lift);
+    int liftedIndex() const { return lift_ ? lift_->index : -1; }
+    // Where the lifted item would land: its index once it is taken out and put back there.
+    int liftGap() const { return liftGap_; }
+    // Where the item starts along the axis, in the list's coordinates.
+    double itemLeading(int index) const { return placedStart(index, viewport_); }
+    // The item's extent along the axis as last laid out (or estimated).
+    double itemExtent(int index) const { return extents_.extent(index / runs_); }
+    // The extent of the viewport along the axis.
+    double viewportExtent() const { return viewport_; }
+    bool isVertical() const { return vertical(); }
+    bool isReversed() const { return settings_.reverse; }
+
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -110,6 +145,10 @@ private:
     void fitGrid(std::optional<double> crossExtent);
     int lineCount() const { return (itemCount_ + runs_ - 1) / runs_; }
     void placeItems(const QSizeF& viewport);
+    // Where item `index` starts along the axis in the list's coordinates, a gap opened for the
+    // lifted item included.
+    double placedStart(int index, double mainSize) const;
+    void updateLiftGap();
     void applyGeometry() override;
 
     VirtualListSource* source_ = nullptr;
@@ -130,6 +169,13 @@ private:
     int firstBuilt_ = 0;
     int lastBuilt_ = -1;
     std::vector<ItemNode> built_;  // firstBuilt_ .. lastBuilt_
+    ReorderDragTarget* dragTarget_ = nullptr;
+    std::optional<ListLift> lift_;
+    int liftGap_ = -1;
+    // Kept built while lifted, when outside the items built around the viewport.
+    ItemNode liftedNode_;
+    // The room "anchor" leaves before the content.
+    double anchorSpace_ = 0;
     // The first item's extent, which every other item takes with "firstItemPrototype".
     std::optional<double> prototype_;
     bool dividersDirty_ = true;

@@ -15,7 +15,7 @@ double atLeast(std::optional<double> value, double floor, double fallback) {
 }  // namespace
 
 VirtualListSettings GridViewControl::settings(const ControlBuild& build,
-                                              VirtualListSettings common) const {
+                                              VirtualListSettings common) {
     const Control& control = build.control();
     GridRuns grid;
     // More runs than pixels across would only make empty cells.

@@ -6,6 +6,5 @@
 // many as fit "maxExtent"), shaped by "childAspectRatio".
 class GridViewControl final : public VirtualListControl {
 protected:
-    VirtualListSettings settings(const ControlBuild& build,
-                                 VirtualListSettings common) const override;
+    VirtualListSettings settings(const ControlBuild& build, VirtualListSettings common) override;
 };

@@ -5,7 +5,7 @@
 #include "style/theme/themed_attribute.h"
 
 VirtualListSettings ListViewControl::settings(const ControlBuild& build,
-                                              VirtualListSettings common) const {
+                                              VirtualListSettings common) {
     const Control& control = build.control();
     if (onDemand()) {
         common.spacing =
@@ -18,11 +18,6 @@ VirtualListSettings ListViewControl::settings(const ControlBuild& build,
         common.dividerColor =
             dividerTheme.valueOr("color", build.theme.roleColor(ColorRole::outlineVariant));
     }
-    if (const auto extent = control.attrDouble(QStringLiteral("itemExtent"));
-        extent && *extent >= 0) {
-        common.itemExtent = *extent;
-    }
-    common.firstItemPrototype =
-        control.attrBool(QStringLiteral("firstItemPrototype"), false).value_or(false);
+    readItemSizing(control, common);
     return common;
 }

@@ -6,6 +6,5 @@
 // divider line in it) between them when built on demand.
 class ListViewControl final : public VirtualListControl {
 protected:
-    VirtualListSettings settings(const ControlBuild& build,
-                                 VirtualListSettings common) const override;
+    VirtualListSettings settings(const ControlBuild& build, VirtualListSettings common) override;
 };

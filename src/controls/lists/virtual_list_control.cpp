@@ -1,5 +1,7 @@
 #include "controls/lists/virtual_list_control.h"
 
+#include <cmath>
+
 #include "style/enumerations.h"
 #include "style/geometry.h"
 
@@ -40,6 +42,15 @@ ItemNode VirtualListControl::build(const ControlBuild& build) {
     return wrappers_.constrained(build, scrolled);
 }
 
+void VirtualListControl::readItemSizing(const Control& control, VirtualListSettings& settings) {
+    if (const auto extent = control.attrDouble(QStringLiteral("itemExtent"));
+        extent && std::isfinite(*extent) && *extent >= 0) {
+        settings.itemExtent = *extent;
+    }
+    settings.firstItemPrototype =
+        control.attrBool(QStringLiteral("firstItemPrototype"), false).value_or(false);
+}
+
 std::vector<Control> VirtualListControl::items(const ControlBuild& build) const {
     return build.visibleChildren();
 }
@@ -55,29 +66,18 @@ void VirtualListControl::setChildren(const ControlBuild& build) {
     for (std::size_t index = 0; same && index < children.size(); ++index) {
         same = children[index].id() == ids_[qsizetype(index)];
     }
-    if (!same) {
+    if (same) {
+        orderBeforeMove_.reset();  // the server followed
+    } else {
         QStringList ids;
         ids.reserve(qsizetype(children.size()));
-        QHash<QString, int> indexOf;
-        indexOf.reserve(qsizetype(children.size()));
         for (const Control& child : children) {
-            if (indexOf.contains(child.id())) {
-                continue;  // an id listed twice is shown once
-            }
-            indexOf.insert(child.id(), int(ids.size()));
             ids.push_back(child.id());
         }
-        // Measured extents move with their rows.
-        std::vector<int> previous(std::size_t(ids.size()), -1);
-        for (int index = 0; index < ids.size(); ++index) {
-            previous[std::size_t(index)] = indexOf_.value(ids[index], -1);
-        }
-        ids_ = std::move(ids);
-        indexOf_ = std::move(indexOf);
-        list_->setItems(int(ids_.size()), previous);
-        // Children that went lose their slots now; the list asks again for the ones it shows.
-        for (auto it = slots_.begin(); it != slots_.end();) {
-            it = indexOf_.contains(it->first) ? std::next(it) : slots_.erase(it);
+        // Until the server moves the children as they were moved here, the local order holds.
+        if (!orderBeforeMove_ || *orderBeforeMove_ != ids) {
+            orderBeforeMove_.reset();
+            setOrder(std::move(ids));
         }
     }
     if (!onDemand_) {
@@ -85,6 +85,55 @@ void VirtualListControl::setChildren(const ControlBuild& build) {
             itemAt(index);
         }
     }
+}
+
+void VirtualListControl::setOrder(QStringList ids) {
+    QHash<QString, int> indexOf;
+    indexOf.reserve(ids.size());
+    QStringList unique;
+    unique.reserve(ids.size());
+    for (QString& id : ids) {
+        if (indexOf.contains(id)) {
+            continue;  // an id listed twice is shown once
+        }
+        indexOf.insert(id, int(unique.size()));
+        unique.push_back(std::move(id));
+    }
+    // Measured extents move with their rows.
+    std::vector<int> previous(std::size_t(unique.size()), -1);
+    for (int index = 0; index < unique.size(); ++index) {
+        previous[std::size_t(index)] = indexOf_.value(unique[index], -1);
+    }
+    ids_ = std::move(unique);
+    indexOf_ = std::move(indexOf);
+    list_->setItems(int(ids_.size()), previous);
+    // Children that went lose their slots now; the list asks again for the ones it shows.
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (indexOf_.contains(it->first)) {
+            ++it;
+        } else {
+            dropSlot(it);
+        }
+    }
+}
+
+void VirtualListControl::moveItem(int from, int to) {
+    if (from < 0 || from >= ids_.size() || to < 0 || to >= ids_.size() || from == to) {
+        return;
+    }
+    if (!orderBeforeMove_) {
+        orderBeforeMove_ = ids_;
+    }
+    QStringList ids = ids_;
+    ids.move(from, to);
+    setOrder(std::move(ids));
+}
+
+void VirtualListControl::dropSlot(
+    std::unordered_map<QString, std::unique_ptr<ControlSlot>>::iterator& it) {
+    const QString id = it->first;
+    it = slots_.erase(it);
+    released(id);
 }
 
 ItemNode VirtualListControl::itemAt(int index) {
@@ -99,16 +148,21 @@ ItemNode VirtualListControl::itemAt(int index) {
         slot->setRootChanged([list = list_.get()] { list->markNeedsLayout(); });
         found = slots_.emplace(id, std::move(slot)).first;
     }
-    return found->second->root();
+    return present(id, found->second->root());
 }
 
 void VirtualListControl::keepOnly(int first, int last) {
     if (!onDemand_) {
         return;
     }
+    // The item being dragged stays, wherever the list scrolls.
+    const int lifted = list_->liftedIndex();
     for (auto it = slots_.begin(); it != slots_.end();) {
         const int index = indexOf_.value(it->first, -1);
-        const bool shown = index >= first && index <= last;
-        it = shown ? std::next(it) : slots_.erase(it);
+        if ((index >= first && index <= last) || index == lifted) {
+            ++it;
+        } else {
+            dropSlot(it);
+        }
     }
 }

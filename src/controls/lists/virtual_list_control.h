@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,23 +25,38 @@ public:
 
 protected:
     // The type's own settings over `common`, which holds what every list reads.
-    virtual VirtualListSettings settings(const ControlBuild& build,
-                                         VirtualListSettings common) const = 0;
+    virtual VirtualListSettings settings(const ControlBuild& build, VirtualListSettings common) = 0;
     // The children shown as items, in order.
     virtual std::vector<Control> items(const ControlBuild& build) const;
+    // What the list shows for a child: its own item, or one around it.
+    virtual ItemNode present(const QString& /*id*/, ItemNode root) { return root; }
+    // The child's item was let go.
+    virtual void released(const QString& /*id*/) {}
+
+    // "itemExtent" and "firstItemPrototype".
+    static void readItemSizing(const Control& control, VirtualListSettings& settings);
+
     bool onDemand() const { return onDemand_; }
     VirtualListItem& list() { return *list_; }
-    const QStringList& itemIds() const { return ids_; }
+    int itemCount() const { return int(ids_.size()); }
+    int indexOf(const QString& id) const { return indexOf_.value(id, -1); }
+    // Shows item `from` at `to` at once, before the store has the children in that order.
+    void moveItem(int from, int to);
 
 private:
     ItemNode itemAt(int index) override;
     void keepOnly(int first, int last) override;
     void setChildren(const ControlBuild& build);
+    void setOrder(QStringList ids);
+    // Erases the slot and tells the type.
+    void dropSlot(std::unordered_map<QString, std::unique_ptr<ControlSlot>>::iterator& it);
 
     ControlEnvironment* env_ = nullptr;
     ControlInputs childInputs_;
     bool onDemand_ = true;
     QStringList ids_;
+    // The store's order when an item was moved here, while the server has not followed.
+    std::optional<QStringList> orderBeforeMove_;
     QHash<QString, int> indexOf_;
     std::unordered_map<QString, std::unique_ptr<ControlSlot>> slots_;
     std::unique_ptr<VirtualListItem> list_;

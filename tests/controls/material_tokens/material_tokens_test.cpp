@@ -541,6 +541,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"transparentpointer", "layout only"},
     {"listview", "layout only; its gap lines take the divider's theme color, else outline-variant"},
     {"gridview", "layout only"},
+    {"reorderablelistview", "layout; its drag handles are icons in on-surface-variant"},
     {"container", "a box in the app's own colors; none by default"},
     {"placeholder", "a development aid, not a component"},
     {"vanuapp", "an embedded app: draws nothing of its own"},
