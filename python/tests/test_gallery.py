@@ -44,6 +44,15 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
             self.mirror.apply(json.loads(message))
             wait = 0.3
 
+    async def settle_until(self, done, seconds=30):
+        """Settles again while `done()` is false: a loaded machine may pause between the
+        messages of a large section."""
+        loop = asyncio.get_running_loop()
+        deadline = loop.time() + seconds
+        await self.settle()
+        while not done() and loop.time() < deadline:
+            await self.settle()
+
     def views(self):
         page = self.mirror.controls["page"]
         return [self.mirror.controls[i] for i in page["c"]
@@ -60,7 +69,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
 
     async def test_every_section_opens_on_top_of_the_home_view(self):
         expected = {"layout": {"container", "row", "stack", "responsiverow", "card", "divider"},
-                    "lists": {"listview", "text", "outlinedbutton"},
+                    "lists": {"listview", "gridview", "reorderablelistview", "text",
+                              "outlinedbutton"},
                     "scrolling": {"column", "outlinedbutton", "filledtonalbutton"},
                     "text": {"text", "textspan"},
                     "display": {"icon", "image", "circleavatar"},
@@ -84,18 +94,46 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
         await self.settle()
         self.assertEqual([v.get("route") for v in self.views()], ["/"])
 
+    async def test_the_reorderable_list_follows_the_shells_reorder_events(self):
+        await self.shell.event("page", "route_change", "/lists")
+        await self.settle()
+        controls = self.mirror.controls
+        list_id = next(i for i, record in controls.items()
+                       if record["t"] == "reorderablelistview")
+
+        def titles():
+            # The items' texts, between the header and the footer.
+            texts = []
+            for child in controls[list_id]["c"]:
+                record = controls[child]
+                if record.get("n") not in ("header", "footer"):
+                    texts.append(controls[record["c"][0]]["value"])
+            return texts
+
+        before = titles()
+        await self.shell.event(list_id, "reorder", '{"old":0,"new":2}')
+        await self.settle()
+        self.assertEqual(titles(), before[1:3] + before[:1] + before[3:])
+        roles = [controls[c].get("n") for c in controls[list_id]["c"]]
+        self.assertEqual((roles[0], roles[-1]), ("header", "footer"))
+        await self.shell.event("page", "view_pop", "/lists")
+        await self.settle()
+
     async def test_the_large_sections_hold_what_they_say(self):
         for route, least in [("/scale", 10_000), ("/lists", 100_000)]:
             with self.subTest(route=route):
                 await self.shell.event("page", "route_change", route)
-                await self.settle()
-                view_id = self.mirror.controls["page"]["c"][-1]
-                count = 0
-                stack = [view_id]
-                while stack:
-                    count += 1
-                    stack.extend(self.mirror.controls[stack.pop()].get("c", []))
-                self.assertGreaterEqual(count, least)
+
+                def count():
+                    found = 0
+                    stack = [self.mirror.controls["page"]["c"][-1]]
+                    while stack:
+                        found += 1
+                        stack.extend(self.mirror.controls[stack.pop()].get("c", []))
+                    return found
+
+                await self.settle_until(lambda: count() >= least)
+                self.assertGreaterEqual(count(), least)
                 await self.shell.event("page", "view_pop", route)
                 await self.settle()
 

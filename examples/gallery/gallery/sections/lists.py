@@ -4,7 +4,7 @@ import json
 
 from vanu_kit import Control
 
-from gallery.sections.common import demo, label, swatch
+from gallery.sections.common import demo, label, swatch, tip
 
 ROWS = 100_000
 
@@ -55,4 +55,41 @@ def build(gallery):
         demo("Spacing with divider lines", spaced, grow),
         demo("Reversed, from the bottom", chat),
         demo("Horizontal", strip, label("the wheel scrolls it sideways")),
+        demo("Grid of images", photo_grid(log),
+             note="cells of at most 120 px across, as many as fit; 2,000 pictures"),
+        demo("Reorderable", reorderable(log),
+             note="drag a row by its handle; the list moves it at once and the server follows"),
     ]
+
+
+def photo_grid(log):
+    pictures = ["landscape.png", "logo.svg", "star.svg"]
+    cells = [Control("container",
+                     Control("image", src=pictures[i % 3], fit="cover", role="content"),
+                     bgColor="surfaceContainerHighest", borderRadius=8, clipBehavior="antiAlias",
+                     tooltip=tip(f"Picture {i + 1}"))
+             for i in range(2_000)]
+    grid = Control("gridview", *cells, width=600, height=300, maxExtent=120, spacing=8,
+                   runSpacing=8, childAspectRatio=1.5, padding=8, scroll="auto",
+                   onScroll=True, onScrollInterval=1000)
+    return log.watch(grid, "onScroll")
+
+
+def reorderable(log):
+    rows = [Control("container", Control("text", value=f"Task {i + 1}", role="content"),
+                    padding=12, bgColor="surfaceContainerLow") for i in range(30)]
+    header = Control("text", value="Today", theme_style="titleSmall", role="header")
+    footer = Control("text", value="Drag the handles to sort", theme_style="labelSmall",
+                     role="footer")
+    tasks = Control("reorderablelistview", header, *rows, footer, width=360, height=300)
+
+    def moved(event):
+        # The server applies the same move to its own children, as the list expects.
+        data = json.loads(event.data)
+        items = [c for c in tasks.children if c.role not in ("header", "footer")]
+        items.insert(data["new"], items.pop(data["old"]))
+        tasks.replace_children(header, *items, footer)
+
+    log.watch(tasks, "reorder_start", "reorder_end", "reorder")
+    tasks.on("reorder", moved)
+    return tasks
