@@ -171,6 +171,11 @@ double ScrollViewportItem::offsetToReveal(const QRectF& rect) const {
     return std::clamp(start, position_->minExtent(), position_->maxExtent());
 }
 
+QPointF ScrollViewportItem::contentShift(double delta) const {
+    const double along = reversed() ? delta : -delta;
+    return axis_ == Axis::Vertical ? QPointF(0, along) : QPointF(along, 0);
+}
+
 double ScrollViewportItem::computeMinIntrinsicWidth(double height) const {
     const LayoutBox* child = firstChild();
     return child ? child->minIntrinsicWidth(axis_ == Axis::Vertical ? kUnbounded : height) : 0;
@@ -266,15 +271,14 @@ void ensureVisible(QQuickItem* item, std::optional<ImplicitAnimationDetails> ani
     // How far the inner views are about to move the item, which the outer ones allow for.
     QPointF shift;
     for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
-        auto* view = dynamic_cast<ScrollViewportItem*>(above);
+        auto* view = dynamic_cast<ScrollRevealer*>(above);
         if (view == nullptr) {
             continue;
         }
-        const QRectF rect = item->mapRectToItem(view, item->boundingRect()).translated(shift);
-        ScrollPosition& position = view->position();
+        const QRectF rect = item->mapRectToItem(above, item->boundingRect()).translated(shift);
+        ScrollPosition& position = view->scrollPosition();
         const double target = view->offsetToReveal(rect);
-        const double moved = target - position.pixels();
-        shift -= view->axis() == Axis::Vertical ? QPointF(0, moved) : QPointF(moved, 0);
+        shift += view->contentShift(target - position.pixels());
         position.animateTo(target, animation);
     }
 }

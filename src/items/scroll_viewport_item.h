@@ -7,6 +7,7 @@
 
 #include "animation/implicit_animator.h"
 #include "items/layout_item.h"
+#include "items/scroll_revealer.h"
 #include "items/scrollbar_item.h"
 #include "layout/layout_types.h"
 
@@ -16,7 +17,7 @@ class ScrollPosition;
 // unbounded extent along the axis (and the viewport's full extent across it), and the
 // position's offset moves it. The wheel, the keys (arrows, Page Up/Down, Home/End, while the
 // view has focus; a click on the content gives it) and the scroll bar move the position.
-class ScrollViewportItem final : public LayoutItem<LayoutBox> {
+class ScrollViewportItem final : public LayoutItem<LayoutBox>, public ScrollRevealer {
 public:
     // Keys move a line of this many pixels, or a page of this share of the viewport.
     static constexpr double kLinePixels = 50;
@@ -49,7 +50,9 @@ public:
 
     // The offset that brings `rect` (in this view's coordinates, content as it is now) to the
     // start of the view, clamped to the extent.
-    double offsetToReveal(const QRectF& rect) const;
+    double offsetToReveal(const QRectF& rect) const override;
+    ScrollPosition& scrollPosition() override { return *position_; }
+    QPointF contentShift(double delta) const override;
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
@@ -78,6 +81,7 @@ private:
     bool pendingPosted_ = false;
 };
 
-// Scrolls every scroll view that holds `item` so that the item comes to its start (as far as
-// the extent allows), innermost first. Nothing happens for an item outside any scroll view.
+// Scrolls every scroll view (viewport or list) that holds `item` so that the item comes to its
+// start (as far as the extent allows), innermost first. Nothing happens for an item outside any
+// scroll view.
 void ensureVisible(QQuickItem* item, std::optional<ImplicitAnimationDetails> animation);

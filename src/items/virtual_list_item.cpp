@@ -134,6 +134,19 @@ double VirtualListItem::maxScrollOffset() const {
     return std::max(0.0, content - viewport_);
 }
 
+double VirtualListItem::offsetToReveal(const QRectF& rect) const {
+    // How far the rectangle's leading edge (its trailing one, reversed) lies beyond the list's.
+    const double beyond = settings_.reverse
+                              ? (vertical() ? viewport_ - rect.bottom() : viewport_ - rect.right())
+                              : (vertical() ? rect.top() : rect.left());
+    return std::clamp(position_.pixels() + beyond, 0.0, maxScrollOffset());
+}
+
+QPointF VirtualListItem::contentShift(double delta) const {
+    const double along = settings_.reverse ? delta : -delta;
+    return vertical() ? QPointF(0, along) : QPointF(along, 0);
+}
+
 void VirtualListItem::scrollTo(double offset) {
     position_.jumpTo(std::clamp(offset, 0.0, maxScrollOffset()));
 }

@@ -7,6 +7,7 @@
 
 #include "items/layout_item.h"
 #include "items/scroll_position.h"
+#include "items/scroll_revealer.h"
 #include "items/scrollbar_item.h"
 #include "layout/layout_types.h"
 #include "layout/list_extents.h"
@@ -79,7 +80,7 @@ struct VirtualListSettings {
 // one shown, the scroll offset follows, so what shows does not jump. As a grid, each line holds
 // a run of cells of one size, so nothing needs measuring. Given an unbounded extent along its
 // axis, the list builds everything and takes its content's size (it does not scroll then).
-class VirtualListItem final : public LayoutItem<LayoutBox> {
+class VirtualListItem final : public LayoutItem<LayoutBox>, public ScrollRevealer {
 public:
     explicit VirtualListItem(QQuickItem* parent = nullptr);
     ~VirtualListItem() override;
@@ -94,6 +95,9 @@ public:
     // the bar and "onScroll" act on the list itself.
     ScrollPosition& position() { return position_; }
     double scrollOffset() const { return position_.pixels(); }
+    ScrollPosition& scrollPosition() override { return position_; }
+    double offsetToReveal(const QRectF& rect) const override;
+    QPointF contentShift(double delta) const override;
     double maxScrollOffset() const;
     // Clamped to the scroll extent; lays the list out again before the next frame.
     void scrollTo(double offset);

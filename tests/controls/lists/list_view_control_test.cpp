@@ -226,4 +226,37 @@ TEST(ListView, RequestsTheBarAndScrollEventsActOnTheListItself) {
     EXPECT_DOUBLE_EQ(list->scrollOffset(), 1000 * 50 - 600 - 96);
 }
 
+TEST(ListView, AKeyRequestBringsABuiltRowToTheTopAndAnUnbuiltOneDoesNothing) {
+    struct Case {
+        const char* attrs;
+        const char* key;
+        double offset;  // after the request
+        QPointF at;     // where the keyed row shows then
+    };
+    const Case cases[] = {
+        // Row 14 lies in the cache below the viewport (600 + 250): it comes to the top.
+        {"", "k14", 14 * 50, {0, 0}},
+        // Reversed, it comes to the bottom.
+        {R"("reverse":"true")", "k14", 14 * 50, {0, 550}},
+        // Row 500 has no item: the request does nothing.
+        {"", "k500", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attrs) + c.key);
+        MountedTree tree(evenPage(c.attrs, 1000));
+        tree.setAttrs("r14", R"({"key":"k14"})");
+        tree.setAttrs("r500", R"({"key":"k500"})");
+        tree.setAttrs("lv",
+                      QStringLiteral(R"({"method":"{\"n\":\"scroll_to\",\"p\":{\"key\":\"%1\"}}"})")
+                          .arg(c.key));
+        QTest::qWait(0);
+        tree.host->layoutNow();
+        VirtualListItem* list = listOf(tree);
+        EXPECT_DOUBLE_EQ(list->scrollOffset(), c.offset);
+        if (c.offset > 0) {
+            EXPECT_EQ(tree.rect(QString::fromLatin1(c.key).replace('k', 'r')).topLeft(), c.at);
+        }
+    }
+}
+
 }  // namespace
