@@ -14,7 +14,12 @@ ScrollPosition::~ScrollPosition() {
 void ScrollPosition::applyDimensions(double viewport, double content) {
     hasDimensions_ = true;
     viewport_ = viewport;
+    const double oldMax = maxExtent_;
     maxExtent_ = std::max(0.0, content - viewport);
+    // A glide to the end goes to the end as it is now: content measured on the way moves it.
+    if (isAnimating() && animateTarget_ >= oldMax) {
+        animateTarget_ = std::max(animateTarget_ - oldMax + maxExtent_, maxExtent_);
+    }
     // Content that shrank pulls the offset back without a notification: nobody scrolled.
     const double clamped = clamp(pixels_);
     if (clamped != pixels_) {
@@ -23,6 +28,16 @@ void ScrollPosition::applyDimensions(double viewport, double content) {
             onPixels_();
         }
     }
+}
+
+void ScrollPosition::correctTo(double pixels) {
+    const double corrected = clamp(pixels);
+    // A glide keeps its course through the content that moved.
+    if (isAnimating()) {
+        animateFrom_ += corrected - pixels_;
+        animateTarget_ += corrected - pixels_;
+    }
+    pixels_ = corrected;
 }
 
 double ScrollPosition::clamp(double target) const {

@@ -60,7 +60,8 @@ public:
 
     // A view that measured its content anew keeps what shows where it was: it moves the offset
     // by what the content before it grew, clamped, without a notification, as nobody scrolled.
-    void correctTo(double pixels) { pixels_ = clamp(pixels); }
+    // A glide under way moves with it.
+    void correctTo(double pixels);
 
     // Programmatic moves: clamped to the extent; an equal target does nothing.
     void jumpTo(double target);

@@ -5,12 +5,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "items/scroll_input.h"
 #include "items/scroll_position.h"
 
 namespace {
-
-// Pixels per wheel notch (120 units of angle delta) when the device gives no pixel delta.
-constexpr double kPixelsPerNotch = 48;
 
 double alongAxis(Axis axis, QPointF point) {
     return axis == Axis::Vertical ? point.y() : point.x();
@@ -197,66 +195,11 @@ double ScrollViewportItem::computeMaxIntrinsicHeight(double width) const {
 }
 
 void ScrollViewportItem::wheelEvent(QWheelEvent* event) {
-    const bool pixels = !event->pixelDelta().isNull();
-    QPointF delta = pixels ? QPointF(event->pixelDelta())
-                           : QPointF(event->angleDelta()) / 120.0 * kPixelsPerNotch;
-    // Shift turns a plain wheel sideways.
-    if (axis_ == Axis::Horizontal && delta.x() == 0 && event->modifiers() & Qt::ShiftModifier) {
-        delta = {delta.y(), 0};
-    }
-    const double along = alongAxis(axis_, delta);
-    const double before = position_->pixels();
-    if (along != 0) {
-        position_->userScrollBy(reversed() ? along : -along);
-    }
-    // At an edge the wheel goes on to an outer scroll view.
-    event->setAccepted(position_->pixels() != before);
+    ScrollInput::wheel(*position_, *event, axis_, reversed());
 }
 
 void ScrollViewportItem::keyPressEvent(QKeyEvent* event) {
-    const bool vertical = axis_ == Axis::Vertical;
-    const double page = position_->viewport() * kPageShare;
-    // Towards the left is towards the end of a reversed view.
-    const double leftward = reversed() ? kLinePixels : -kLinePixels;
-    std::optional<double> target;
-    switch (event->key()) {
-        case Qt::Key_Up:
-            target = vertical ? std::optional(position_->pixels() - kLinePixels) : std::nullopt;
-            break;
-        case Qt::Key_Down:
-            target = vertical ? std::optional(position_->pixels() + kLinePixels) : std::nullopt;
-            break;
-        case Qt::Key_Left:
-            target = vertical ? std::nullopt : std::optional(position_->pixels() + leftward);
-            break;
-        case Qt::Key_Right:
-            target = vertical ? std::nullopt : std::optional(position_->pixels() - leftward);
-            break;
-        case Qt::Key_PageUp:
-            target = position_->pixels() - page;
-            break;
-        case Qt::Key_PageDown:
-            target = position_->pixels() + page;
-            break;
-        case Qt::Key_Home:
-            target = position_->minExtent();
-            break;
-        case Qt::Key_End:
-            target = position_->maxExtent();
-            break;
-        default:
-            break;
-    }
-    const double clamped =
-        target ? std::clamp(*target, position_->minExtent(), position_->maxExtent()) : 0.0;
-    if (!target || clamped == position_->pixels()) {
-        event->ignore();
-        return;
-    }
-    position_->userAnimateTo(clamped,
-                             ImplicitAnimationDetails{std::chrono::milliseconds(kKeyScrollMs),
-                                                      QEasingCurve(QEasingCurve::InOutQuad)});
-    event->accept();
+    ScrollInput::key(*position_, *event, axis_, reversed());
 }
 
 void ScrollViewportItem::mousePressEvent(QMouseEvent* event) {

@@ -19,10 +19,6 @@ class ScrollPosition;
 // view has focus; a click on the content gives it) and the scroll bar move the position.
 class ScrollViewportItem final : public LayoutItem<LayoutBox>, public ScrollRevealer {
 public:
-    // Keys move a line of this many pixels, or a page of this share of the viewport.
-    static constexpr double kLinePixels = 50;
-    static constexpr double kPageShare = 0.8;
-    static constexpr int kKeyScrollMs = 100;
     // "autoScroll" follows the end in this time.
     static constexpr int kFollowEndMs = 1000;
 

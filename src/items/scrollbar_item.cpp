@@ -4,13 +4,13 @@
 #include <QSGNode>
 #include <algorithm>
 
+#include "items/scroll_input.h"
 #include "items/scroll_position.h"
 #include "painting/rounded_rect_geometry.h"
 
 namespace {
 
 // A click on the track pages by this share of the viewport, as quickly as a key press.
-constexpr double kPageShare = 0.8;
 constexpr int kPageMs = 100;
 
 QColor faded(QColor color, double fade) {
@@ -182,7 +182,7 @@ void ScrollbarItem::mousePressEvent(QMouseEvent* event) {
         dragStartPixels_ = scrollPosition()->pixels();
         scrollPosition()->beginUserDrag();
     } else {
-        const double page = scrollPosition()->viewport() * kPageShare;
+        const double page = scrollPosition()->viewport() * ScrollInput::kPageShare;
         const bool towardsStart = (at < thumbStart) != reversed();
         ImplicitAnimationDetails animation{std::chrono::milliseconds(kPageMs),
                                            QEasingCurve(QEasingCurve::InOutQuad)};

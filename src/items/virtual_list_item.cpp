@@ -6,14 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "items/scroll_input.h"
 #include "painting/mesh_writer.h"
 #include "painting/rounded_rect_geometry.h"
 
 namespace {
 
-// Pixels per wheel notch (120 units of angle delta) when the device gives no pixel delta, and
-// per arrow key press.
-constexpr double kPixelsPerNotch = 48;
 // Before anything is measured, an item counts with this extent.
 constexpr double kFirstEstimate = 48;
 // Measuring can move the first item shown; the layout settles within a few rounds.
@@ -471,43 +469,11 @@ QSGNode* VirtualListItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void VirtualListItem::wheelEvent(QWheelEvent* event) {
-    const QPoint pixels = event->pixelDelta();
-    const QPoint angle = event->angleDelta();
-    // A vertical wheel scrolls a horizontal list too, as on every desktop.
-    const bool useX = !vertical() && (pixels.isNull() ? angle.x() != 0 : pixels.x() != 0);
-    const double delta = !pixels.isNull()
-                             ? (useX ? pixels.x() : pixels.y())
-                             : (useX ? angle.x() : angle.y()) / 120.0 * kPixelsPerNotch;
-    const double before = position_.pixels();
-    position_.userScrollBy(settings_.reverse ? delta : -delta);
-    // At an edge the wheel goes on to an outer scrollable.
-    event->setAccepted(position_.pixels() != before);
+    ScrollInput::wheel(position_, *event, settings_.axis, settings_.reverse);
 }
 
 void VirtualListItem::keyPressEvent(QKeyEvent* event) {
-    const double page = std::max(kPixelsPerNotch, viewport_ - kPixelsPerNotch);
-    const int back = vertical() ? Qt::Key_Up : Qt::Key_Left;
-    const int forward = vertical() ? Qt::Key_Down : Qt::Key_Right;
-    const double sign = settings_.reverse ? -1 : 1;
-    double target = position_.pixels();
-    if (event->key() == back) {
-        target -= sign * kPixelsPerNotch;
-    } else if (event->key() == forward) {
-        target += sign * kPixelsPerNotch;
-    } else if (event->key() == Qt::Key_PageUp) {
-        target -= sign * page;
-    } else if (event->key() == Qt::Key_PageDown) {
-        target += sign * page;
-    } else if (event->key() == Qt::Key_Home) {
-        target = settings_.reverse ? maxScrollOffset() : 0;
-    } else if (event->key() == Qt::Key_End) {
-        target = settings_.reverse ? 0 : maxScrollOffset();
-    } else {
-        event->ignore();
-        return;
-    }
-    scrollTo(target);
-    event->accept();
+    ScrollInput::key(position_, *event, settings_.axis, settings_.reverse);
 }
 
 void VirtualListItem::mousePressEvent(QMouseEvent* event) {

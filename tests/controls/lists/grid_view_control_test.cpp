@@ -71,6 +71,7 @@ TEST(GridView, BuildsOnlyTheLinesThatShowAndScrollsToTheLastCell) {
 
     QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {400, 300});
     pressKey(tree, Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->position().isAnimating(); }, 5000));
     tree.host->layoutNow();
     EXPECT_EQ(tree.rect("c99999"), QRectF(607.5, 600 - 192.5, 192.5, 192.5));
     EXPECT_EQ(tree.item("c0"), nullptr);

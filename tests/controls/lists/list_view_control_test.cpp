@@ -46,9 +46,18 @@ int builtRows(MountedTree& tree) {
     return int(listOf(tree)->childItems().size());
 }
 
-void wheel(MountedTree& tree, int notches, QPoint at = {100, 300}) {
-    QWheelEvent event(at, tree.window.mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
+// Presses a key and waits for the glide it starts to end.
+void pressAndSettle(MountedTree& tree, Qt::Key key) {
+    pressKey(tree, key);
+    VirtualListItem* list = listOf(tree);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->position().isAnimating(); }, 5000));
+    tree.host->layoutNow();
+}
+
+void wheel(MountedTree& tree, int notches, QPoint at = {100, 300},
+           Qt::KeyboardModifiers modifiers = {}) {
+    QWheelEvent event(at, tree.window.mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&tree.window, &event);
     tree.host->layoutNow();
 }
@@ -73,25 +82,33 @@ TEST(ListView, OnDemandBuildsOnlyWhatShowsAndScrollsThrough100kRows) {
         Qt::Key key;
         double offset;
     };
+    // Lines of 50, pages of 0.8 of the viewport, as in every scroll view.
     const Case cases[] = {
-        {Qt::Key_Down, 192},
-        {Qt::Key_PageDown, 192 + 552},
-        {Qt::Key_Up, 192 + 552 - 48},
+        {Qt::Key_Down, 194},
+        {Qt::Key_PageDown, 194 + 480},
+        {Qt::Key_Up, 194 + 480 - 50},
         {Qt::Key_End, 100'000 * 50 - 600},
-        {Qt::Key_PageUp, 100'000 * 50 - 600 - 552},
+        {Qt::Key_PageUp, 100'000 * 50 - 600 - 480},
         {Qt::Key_Home, 0},
     };
     for (const Case& c : cases) {
-        pressKey(tree, c.key);
-        tree.host->layoutNow();
+        pressAndSettle(tree, c.key);
         EXPECT_DOUBLE_EQ(list->scrollOffset(), c.offset) << c.key;
     }
-    pressKey(tree, Qt::Key_End);
-    tree.host->layoutNow();
+    pressAndSettle(tree, Qt::Key_End);
     EXPECT_EQ(tree.rect("r99999"), QRectF(0, 550, 800, 50));
     // The first rows went with their items; the viewport and the cache before it remain.
     EXPECT_EQ(tree.item("r0"), nullptr);
     EXPECT_EQ(builtRows(tree), 17);
+}
+
+TEST(ListView, AHorizontalListLeavesAPlainWheelToThePageAndTakesItWithShift) {
+    MountedTree tree(evenPage(R"("horizontal":"true")", 100));
+    VirtualListItem* list = listOf(tree);
+    wheel(tree, 3);
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 0);
+    wheel(tree, 3, {100, 300}, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(list->scrollOffset(), 144);
 }
 
 TEST(ListView, SpacingDividersReverseAndAxis) {
@@ -149,14 +166,12 @@ TEST(ListView, RowsOfUnknownHeightScrollToTheVeryEndAndBack) {
     QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {400, 300});
     // The end moves as rows are measured; End again settles on the true end.
     for (int i = 0; i < 3; ++i) {
-        pressKey(tree, Qt::Key_End);
-        tree.host->layoutNow();
+        pressAndSettle(tree, Qt::Key_End);
     }
     EXPECT_DOUBLE_EQ(tree.rect("r1999").bottom(), 600);
     // Scrolling back up a screen at a time reaches the first row at the top.
     for (int i = 0; i < 2000 && list->scrollOffset() > 0; ++i) {
-        pressKey(tree, Qt::Key_PageUp);
-        tree.host->layoutNow();
+        pressAndSettle(tree, Qt::Key_PageUp);
         // What shows never jumps: the rows stay in order and touch.
         const QRectF a = tree.rect(QStringLiteral("r%1").arg(list->firstBuilt()));
         const QRectF b = tree.rect(QStringLiteral("r%1").arg(list->firstBuilt() + 1));
@@ -221,6 +236,8 @@ TEST(ListView, RequestsTheBarAndScrollEventsActOnTheListItself) {
         return count;
     };
     const int before = updates();
+    // Even an interval of 0 drops an update in the same millisecond as the last one.
+    QTest::qWait(2);
     wheel(tree, -2);
     EXPECT_GT(updates(), before);
     EXPECT_DOUBLE_EQ(list->scrollOffset(), 1000 * 50 - 600 - 96);

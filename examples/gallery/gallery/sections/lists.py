@@ -54,7 +54,7 @@ def build(gallery):
                   "onScroll is logged once a second"),
         demo("Spacing with divider lines", spaced, grow),
         demo("Reversed, from the bottom", chat),
-        demo("Horizontal", strip, label("the wheel scrolls it sideways")),
+        demo("Horizontal", strip, label("Shift and the wheel scroll it sideways")),
         demo("Grid of images", photo_grid(log),
              note="cells of at most 120 px across, as many as fit; 2,000 pictures"),
         demo("Reorderable", reorderable(log),
