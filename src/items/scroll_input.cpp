@@ -7,17 +7,23 @@
 
 #include "items/scroll_position.h"
 
-void ScrollInput::wheel(ScrollPosition& position, QWheelEvent& event, Axis axis, bool reversed) {
+double ScrollInput::wheelDelta(const QWheelEvent& event, Axis axis, bool reversed) {
     const bool pixels = !event.pixelDelta().isNull();
     QPointF delta = pixels ? QPointF(event.pixelDelta())
                            : QPointF(event.angleDelta()) / 120.0 * kPixelsPerNotch;
     if (axis == Axis::Horizontal && delta.x() == 0 && event.modifiers() & Qt::ShiftModifier) {
         delta = {delta.y(), 0};
     }
+    // The wheel turned down (a negative delta) moves the content up: the offset grows.
     const double along = axis == Axis::Vertical ? delta.y() : delta.x();
+    return reversed ? along : -along;
+}
+
+void ScrollInput::wheel(ScrollPosition& position, QWheelEvent& event, Axis axis, bool reversed) {
+    const double delta = wheelDelta(event, axis, reversed);
     const double before = position.pixels();
-    if (along != 0) {
-        position.userScrollBy(reversed ? along : -along);
+    if (delta != 0) {
+        position.userScrollBy(delta);
     }
     event.setAccepted(position.pixels() != before);
 }

@@ -16,6 +16,8 @@ struct ScrollInput {
     // Pixels per wheel notch (120 units of angle delta) when the device gives no pixel delta.
     static constexpr double kPixelsPerNotch = 48;
 
+    // How far the wheel moves the offset along `axis`; Shift turns a plain wheel sideways.
+    static double wheelDelta(const QWheelEvent& event, Axis axis, bool reversed);
     // Scrolls by the wheel along `axis`; Shift turns a plain wheel sideways. Accepts the event
     // only when the position moved: at an edge the wheel goes on to an outer scroll view.
     static void wheel(ScrollPosition& position, QWheelEvent& event, Axis axis, bool reversed);

@@ -17,7 +17,9 @@ double alongAxis(Axis axis, QPointF point) {
 }  // namespace
 
 ScrollViewportItem::ScrollViewportItem(QQuickItem* parent)
-    : LayoutItem<LayoutBox>(parent), ownPosition_(std::make_unique<ScrollPosition>()) {
+    : LayoutItem<LayoutBox>(parent),
+      ownPosition_(std::make_unique<ScrollPosition>()),
+      fling_([this] { return position_; }) {
     setClip(true);
     // A click on the content gives the view the keys; the click itself goes on.
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -195,7 +197,7 @@ double ScrollViewportItem::computeMaxIntrinsicHeight(double width) const {
 }
 
 void ScrollViewportItem::wheelEvent(QWheelEvent* event) {
-    ScrollInput::wheel(*position_, *event, axis_, reversed());
+    fling_.wheel(*event, axis_, reversed());
 }
 
 void ScrollViewportItem::keyPressEvent(QKeyEvent* event) {

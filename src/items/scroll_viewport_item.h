@@ -9,6 +9,7 @@
 #include "items/layout_item.h"
 #include "items/scroll_revealer.h"
 #include "items/scrollbar_item.h"
+#include "items/wheel_fling.h"
 #include "layout/layout_types.h"
 
 class ScrollPosition;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<ScrollPosition> ownPosition_;
     ScrollPosition* position_ = nullptr;
     std::unique_ptr<ScrollbarItem> scrollbar_;
+    WheelFling fling_;
     bool followEnd_ = false;
     std::optional<double> followedExtent_;
     std::vector<std::function<void()>> pending_;

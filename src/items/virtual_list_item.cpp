@@ -23,7 +23,8 @@ QSizeF alongAxis(Axis axis, double main, double cross) {
 
 }  // namespace
 
-VirtualListItem::VirtualListItem(QQuickItem* parent) : LayoutItem<LayoutBox>(parent) {
+VirtualListItem::VirtualListItem(QQuickItem* parent)
+    : LayoutItem<LayoutBox>(parent), fling_([this] { return &position_; }) {
     setClip(true);
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -469,7 +470,7 @@ QSGNode* VirtualListItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void VirtualListItem::wheelEvent(QWheelEvent* event) {
-    ScrollInput::wheel(position_, *event, settings_.axis, settings_.reverse);
+    fling_.wheel(*event, settings_.axis, settings_.reverse);
 }
 
 void VirtualListItem::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include "items/scroll_position.h"
 #include "items/scroll_revealer.h"
 #include "items/scrollbar_item.h"
+#include "items/wheel_fling.h"
 #include "layout/layout_types.h"
 #include "layout/list_extents.h"
 #include "style/geometry.h"
@@ -166,6 +167,7 @@ private:
     double runGap_ = 0;
     ScrollPosition position_;
     std::unique_ptr<ScrollbarItem> scrollbar_;
+    WheelFling fling_;
     // The offset a layout works with; the position takes it at the end.
     double offset_ = 0;
     double viewport_ = 0;

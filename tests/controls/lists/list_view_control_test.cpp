@@ -111,6 +111,57 @@ TEST(ListView, AHorizontalListLeavesAPlainWheelToThePageAndTakesItWithShift) {
     EXPECT_DOUBLE_EQ(list->scrollOffset(), 144);
 }
 
+TEST(ListView, AFastTouchpadFlickGoesOnAndSlowsDownWhereASlowOneStops) {
+    struct Case {
+        const char* name;
+        double step;  // pixels every 10 ms
+        bool phases;
+        bool pixels;
+        double glide;  // how far it goes on after the last event
+    };
+    const Case cases[] = {
+        // 3,000 pixels a second go on a quarter of that.
+        {"fast, without phases", 30, false, true, 750},
+        {"fast, ended by its phase", 30, true, true, 750},
+        {"slow", 2, false, true, 0},
+        {"a mouse wheel", 30, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MountedTree tree(evenPage({}, 1000));
+        VirtualListItem* list = listOf(tree);
+        const QPoint at(100, 300);
+        // Ten moves, between a begin and an end when the system sends phases.
+        constexpr int kMoves = 10;
+        const int first = c.phases ? 0 : 1;
+        const int last = c.phases ? kMoves + 1 : kMoves;
+        for (int i = first; i <= last; ++i) {
+            Qt::ScrollPhase phase = Qt::NoScrollPhase;
+            if (c.phases) {
+                phase = i == 0 ? Qt::ScrollBegin : (i > kMoves ? Qt::ScrollEnd : Qt::ScrollUpdate);
+            }
+            const bool moves = phase != Qt::ScrollEnd && phase != Qt::ScrollBegin;
+            const QPoint pixels(0, moves && c.pixels ? -int(c.step) : 0);
+            const QPoint angle(0, moves ? -int(c.step * 120 / 48) : 0);
+            QWheelEvent event(at, tree.window.mapToGlobal(at), pixels, angle, Qt::NoButton, {},
+                              phase, false);
+            event.setTimestamp(1000 + 10 * i);
+            QCoreApplication::sendEvent(&tree.window, &event);
+        }
+        tree.host->layoutNow();
+        const double streamed = list->scrollOffset();
+        EXPECT_DOUBLE_EQ(streamed, kMoves * c.step);
+        // A stream without phases ends with a pause; then the glide runs its course.
+        if (c.glide > 0) {
+            ASSERT_TRUE(QTest::qWaitFor([list] { return list->position().isAnimating(); }, 2000));
+        } else {
+            QTest::qWait(200);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->position().isAnimating(); }, 5000));
+        EXPECT_NEAR(list->scrollOffset() - streamed, c.glide, 0.5);
+    }
+}
+
 TEST(ListView, SpacingDividersReverseAndAxis) {
     struct Case {
         const char* attrs;
