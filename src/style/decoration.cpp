@@ -151,23 +151,33 @@ std::vector<double> gradientStopsFromJson(std::optional<JsonValue> json) {
     return stops;
 }
 
+std::optional<Gradient> gradientShaderFromJson(const ColorSchemeLookup* theme, JsonValue json,
+                                               std::string_view stopsKey) {
+    const auto kind = enumFromExactName<GradientKind>(textField(json, "type"), gradientKindNames);
+    if (!kind) {
+        return std::nullopt;
+    }
+    Gradient gradient;
+    gradient.kind = *kind;
+    gradient.colors = gradientColorsFromJson(theme, jsonField(json, "colors"));
+    gradient.stops = gradientStopsFromJson(jsonField(json, stopsKey));
+    gradient.tileMode = *parseTileMode(textField(json, "tile_mode"), TileMode::clamp);
+    return gradient;
+}
+
 std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
                                          std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
     requireJsonObject(*json, "Gradient");
-    const auto kind = enumFromExactName<GradientKind>(textField(*json, "type"), gradientKindNames);
-    if (!kind) {
+    std::optional<Gradient> shader = gradientShaderFromJson(theme, *json, "stops");
+    if (!shader) {
         return std::nullopt;
     }
-    Gradient gradient;
-    gradient.kind = *kind;
-    gradient.colors = gradientColorsFromJson(theme, jsonField(*json, "colors"));
-    gradient.stops = gradientStopsFromJson(jsonField(*json, "stops"));
-    gradient.tileMode = *parseTileMode(textField(*json, "tile_mode"), TileMode::clamp);
+    Gradient& gradient = *shader;
     gradient.rotation = parseDouble(jsonField(*json, "rotation"));
-    switch (*kind) {
+    switch (gradient.kind) {
         case GradientKind::linear:
             gradient.begin = *alignmentFromJson(jsonField(*json, "begin"), Alignment{-1, 0});
             gradient.end = *alignmentFromJson(jsonField(*json, "end"), Alignment{1, 0});
@@ -184,7 +194,7 @@ std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
             gradient.endAngle = numberField(*json, "end_angle", 0);
             break;
     }
-    return gradient;
+    return shader;
 }
 
 std::optional<ColorFilter> colorFilterFromJson(std::optional<JsonValue> json,

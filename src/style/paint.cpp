@@ -17,12 +17,6 @@ constexpr std::array<EnumName<PaintingStyle>, 2> paintingStyleNames = {{
     {"stroke", PaintingStyle::stroke},
 }};
 
-constexpr std::array<EnumName<GradientKind>, 3> paintGradientKinds = {{
-    {"linear", GradientKind::linear},
-    {"radial", GradientKind::radial},
-    {"sweep", GradientKind::sweep},
-}};
-
 }  // namespace
 
 std::optional<PaintingStyle> parsePaintingStyle(const std::optional<QString>& name,
@@ -36,16 +30,13 @@ std::optional<PaintGradient> paintGradientFromJson(const ColorSchemeLookup* them
         return std::nullopt;
     }
     requireJsonObject(*json, "Paint gradient");
-    const auto kind = enumFromName<GradientKind>(textField(*json, "type"), paintGradientKinds);
-    if (!kind) {
+    std::optional<Gradient> shader = gradientShaderFromJson(theme, *json, "color_stops");
+    if (!shader) {
         return std::nullopt;
     }
     PaintGradient gradient;
-    gradient.shader.kind = *kind;
-    gradient.shader.colors = gradientColorsFromJson(theme, jsonField(*json, "colors"));
-    gradient.shader.stops = gradientStopsFromJson(jsonField(*json, "color_stops"));
-    gradient.shader.tileMode = *parseTileMode(textField(*json, "tile_mode"), TileMode::clamp);
-    if (*kind == GradientKind::linear) {
+    gradient.shader = std::move(*shader);
+    if (gradient.shader.kind == GradientKind::linear) {
         const auto begin = offsetFromJson(jsonField(*json, "begin"));
         const auto end = offsetFromJson(jsonField(*json, "end"));
         if (!begin || !end) {
@@ -60,7 +51,7 @@ std::optional<PaintGradient> paintGradientFromJson(const ColorSchemeLookup* them
         return std::nullopt;
     }
     gradient.center = *center;
-    if (*kind == GradientKind::radial) {
+    if (gradient.shader.kind == GradientKind::radial) {
         gradient.radius = numberField(*json, "radius", 0);
         gradient.focal = offsetFromJson(jsonField(*json, "focal"));
         gradient.focalRadius = numberField(*json, "focal_radius", 0);
