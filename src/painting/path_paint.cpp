@@ -21,18 +21,6 @@ QPointF point(const Offset& offset) {
     return {offset.x, offset.y};
 }
 
-Qt::PenCapStyle capStyle(StrokeCap cap) {
-    switch (cap) {
-        case StrokeCap::round:
-            return Qt::RoundCap;
-        case StrokeCap::square:
-            return Qt::SquareCap;
-        case StrokeCap::butt:
-            return Qt::FlatCap;
-    }
-    return Qt::FlatCap;
-}
-
 Qt::PenJoinStyle joinStyle(StrokeJoin join) {
     switch (join) {
         case StrokeJoin::round:
@@ -114,6 +102,18 @@ bool finite(const Paint& paint) {
 
 }  // namespace
 
+Qt::PenCapStyle penCapStyle(StrokeCap cap) {
+    switch (cap) {
+        case StrokeCap::round:
+            return Qt::RoundCap;
+        case StrokeCap::square:
+            return Qt::SquareCap;
+        case StrokeCap::butt:
+            return Qt::FlatCap;
+    }
+    return Qt::FlatCap;
+}
+
 QBrush paintBrush(const Paint& paint) {
     if (paint.gradient) {
         const PaintGradient& g = *paint.gradient;
@@ -138,7 +138,7 @@ QBrush paintBrush(const Paint& paint) {
 
 QPen paintPen(const Paint& paint) {
     QPen pen(paintBrush(paint), std::max(0.0, paint.strokeWidth), Qt::SolidLine,
-             capStyle(paint.strokeCap), joinStyle(paint.strokeJoin));
+             penCapStyle(paint.strokeCap), joinStyle(paint.strokeJoin));
     pen.setMiterLimit(paint.strokeMiterLimit);
     // A zero width is one device pixel whatever the scale: Qt's cosmetic pen.
     pen.setCosmetic(paint.strokeWidth <= 0);

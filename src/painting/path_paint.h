@@ -13,6 +13,9 @@
 // Whether a path is drawn as its paint says, or always outlined (a line) or filled.
 enum class PathDrawing { asPaint, stroke, fill };
 
+// Qt's pen cap for a stroke cap.
+Qt::PenCapStyle penCapStyle(StrokeCap cap);
+
 // The paint's gradient, else its color.
 QBrush paintBrush(const Paint& paint);
 
