@@ -16,19 +16,11 @@
 
 namespace {
 
-// A number attribute; none when it is absent or not finite.
-std::optional<double> finiteAttr(const Control& control, const char* name) {
-    const std::optional<double> value = control.attrDouble(QLatin1String(name));
+// A number attribute, else the fallback; none when neither is there or it is not finite.
+std::optional<double> numberAttr(const Control& control, const char* name,
+                                 std::optional<double> fallback = std::nullopt) {
+    const std::optional<double> value = control.attrDouble(QLatin1String(name), fallback);
     if (!value || !std::isfinite(*value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// An optional number attribute: the default when absent, none when not finite.
-std::optional<double> sizeAttr(const Control& control, const char* name, double fallback = 0) {
-    const double value = control.attrDouble(QLatin1String(name)).value_or(fallback);
-    if (!std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -36,10 +28,10 @@ std::optional<double> sizeAttr(const Control& control, const char* name, double 
 
 // "x", "y", "width" and "height": the box of ovals, arcs and rectangles.
 std::optional<QRectF> boxAttrs(const Control& control) {
-    const auto x = finiteAttr(control, "x");
-    const auto y = finiteAttr(control, "y");
-    const auto width = sizeAttr(control, "width");
-    const auto height = sizeAttr(control, "height");
+    const auto x = numberAttr(control, "x");
+    const auto y = numberAttr(control, "y");
+    const auto width = numberAttr(control, "width", 0.0);
+    const auto height = numberAttr(control, "height", 0.0);
     if (!x || !y || !width || !height) {
         return std::nullopt;
     }
@@ -56,10 +48,10 @@ QPainterPath dashed(const QPainterPath& path, const Paint& paint) {
 }
 
 std::optional<CanvasShape> readLine(const Control& control, const ShapeContext& context) {
-    const auto x1 = finiteAttr(control, "x1");
-    const auto y1 = finiteAttr(control, "y1");
-    const auto x2 = finiteAttr(control, "x2");
-    const auto y2 = finiteAttr(control, "y2");
+    const auto x1 = numberAttr(control, "x1");
+    const auto y1 = numberAttr(control, "y1");
+    const auto x2 = numberAttr(control, "x2");
+    const auto y2 = numberAttr(control, "y2");
     if (!x1 || !y1 || !x2 || !y2) {
         return std::nullopt;
     }
@@ -71,9 +63,9 @@ std::optional<CanvasShape> readLine(const Control& control, const ShapeContext& 
 }
 
 std::optional<CanvasShape> readCircle(const Control& control, const ShapeContext& context) {
-    const auto x = finiteAttr(control, "x");
-    const auto y = finiteAttr(control, "y");
-    const auto radius = sizeAttr(control, "radius");
+    const auto x = numberAttr(control, "x");
+    const auto y = numberAttr(control, "y");
+    const auto radius = numberAttr(control, "radius", 0.0);
     if (!x || !y || !radius) {
         return std::nullopt;
     }
@@ -84,8 +76,8 @@ std::optional<CanvasShape> readCircle(const Control& control, const ShapeContext
 
 std::optional<CanvasShape> readArc(const Control& control, const ShapeContext& context) {
     const auto box = boxAttrs(control);
-    const auto start = sizeAttr(control, "startAngle");
-    const auto sweep = sizeAttr(control, "sweepAngle");
+    const auto start = numberAttr(control, "startAngle", 0.0);
+    const auto sweep = numberAttr(control, "sweepAngle", 0.0);
     if (!box || !start || !sweep) {
         return std::nullopt;
     }
@@ -179,7 +171,7 @@ std::optional<CanvasShape> readShadow(const Control& control, const ShapeContext
     shadow.path = parsePath(control.attrString(QStringLiteral("path")));
     shadow.color =
         parseColor(context.theme, control.attrString(QStringLiteral("color"))).value_or(Qt::black);
-    const auto elevation = sizeAttr(control, "elevation");
+    const auto elevation = numberAttr(control, "elevation", 0.0);
     if (!elevation) {
         return std::nullopt;
     }
@@ -213,9 +205,9 @@ TextStyle textShapeStyle(const Control& control, const ThemeScope& theme) {
 
 std::optional<CanvasShape> readText(const ControlTreeViewModel& tree, const ShapeContext& context) {
     const Control& control = tree.control;
-    const auto x = finiteAttr(control, "x");
-    const auto y = finiteAttr(control, "y");
-    const auto rotation = sizeAttr(control, "rotate");
+    const auto x = numberAttr(control, "x");
+    const auto y = numberAttr(control, "y");
+    const auto rotation = numberAttr(control, "rotate", 0.0);
     if (!x || !y || !rotation) {
         return std::nullopt;
     }

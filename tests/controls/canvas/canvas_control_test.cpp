@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "canvas_test_support.h"
+#include "items/text/styled_paragraph.h"
 
 namespace {
 
@@ -338,4 +339,22 @@ TEST(CanvasControl, TakesItsContentsSizeAndShowsItOverTheShapes) {
     EXPECT_TRUE(near(image.pixelColor(25, 25), kRed));
     EXPECT_TRUE(near(image.pixelColor(5, 5), kBlue));
     EXPECT_TRUE(blank(image.pixelColor(60, 60)));
+}
+
+TEST(CanvasControl, AChangedSpanReadsItsTextShapeAgain) {
+    MountedTree tree(canvasPage({{"rect", R"("x":"0","y":"0","width":"10","height":"10")"},
+                                 {"text", R"("c":["sp"],"x":"20","y":"30","text":"A")"}},
+                                {}, R"({"i":"sp","p":"s1","t":"textspan","text":"B"})"),
+                     "root", {200, 200});
+    CanvasItem* canvas = canvasItemIn(tree.item("root"));
+    ASSERT_NE(canvas, nullptr);
+    const CanvasItem::Shapes before = canvas->shapes();
+    ASSERT_EQ(before.size(), 2u);
+    const double narrow = std::get<TextShape>(*before[1]).paragraph->size().width();
+
+    tree.setAttrs("sp", R"({"text":"BBBBBBBB"})");
+    ASSERT_EQ(canvas->shapes().size(), 2u);
+    EXPECT_EQ(canvas->shapes()[0], before[0]);
+    ASSERT_NE(canvas->shapes()[1], before[1]);
+    EXPECT_GT(std::get<TextShape>(*canvas->shapes()[1]).paragraph->size().width(), narrow);
 }

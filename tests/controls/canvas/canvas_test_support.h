@@ -8,6 +8,7 @@
 #include "controls/canvas/canvas_item.h"
 #include "support/control_fixture.h"
 #include "support/family_test_support.h"
+#include "support/page_test_support.h"
 
 // A JSON text as an attribute value: quoted, its own quotes escaped.
 inline QString jsonAttr(const QString& json) {
@@ -49,15 +50,7 @@ inline QString canvasPage(const std::vector<ShapeRecord>& shapes, const QString&
 }
 
 inline CanvasItem* canvasItemIn(QQuickItem* item) {
-    if (auto* canvas = dynamic_cast<CanvasItem*>(item)) {
-        return canvas;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (CanvasItem* canvas = canvasItemIn(child)) {
-            return canvas;
-        }
-    }
-    return nullptr;
+    return findItem<CanvasItem>(item);
 }
 
 // Colors as a test reads them from a grab: within a margin of anti-aliasing and blending.
