@@ -156,6 +156,7 @@ const Snapshot kSnapshots[] = {
     {"buttons", "/buttons"},
     {"inputs", "/inputs"},
     {"services", "/services"},
+    {"canvas", "/canvas"},
     {"buttons_green", "/buttons", "green"},
     {"buttons_dark", "/buttons", "indigo", "dark"},
 };
