@@ -76,7 +76,9 @@ QSGNode* CanvasItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         node->setFiltering(QSGTexture::Linear);
         node->setOwnsTexture(true);
     }
-    node->setTexture(window()->createTextureFromImage(picture_));
+    // Small pictures share Qt's texture atlas, so that canvases next to each other merge into
+    // one batch.
+    node->setTexture(window()->createTextureFromImage(picture_, QQuickWindow::TextureCanUseAtlas));
     node->setRect(QRectF(QPointF(), QSizeF(picture_.size()) / pictureScale_));
     return node;
 }
