@@ -4,6 +4,7 @@
 
 #include "canvas_test_support.h"
 #include "items/text/styled_paragraph.h"
+#include "style/theme/theme_scope.h"
 
 namespace {
 
@@ -357,4 +358,24 @@ TEST(CanvasControl, AChangedSpanReadsItsTextShapeAgain) {
     EXPECT_EQ(canvas->shapes()[0], before[0]);
     ASSERT_NE(canvas->shapes()[1], before[1]);
     EXPECT_GT(std::get<TextShape>(*canvas->shapes()[1]).paragraph->size().width(), narrow);
+}
+
+TEST(CanvasControl, TextShapesTakeTheThemesBodyMediumStyleInOnSurface) {
+    MountedTree tree(canvasPage({{"text", R"("x":"0","y":"0","text":"plain")"},
+                                 {"text", R"("x":"0","y":"40","text":"sized","style":)" +
+                                              jsonAttr(R"({"size":30})")}}),
+                     "root", {200, 200});
+    CanvasItem* canvas = canvasItemIn(tree.item("root"));
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->shapes().size(), 2u);
+    const ThemeScope theme;
+    const TextStyle body = *theme.textStyle(TextThemeRole::bodyMedium);
+    const QColor onSurface = theme.roleColor(ColorRole::onSurface);
+    const auto& plain = std::get<TextShape>(*canvas->shapes()[0]);
+    EXPECT_EQ(plain.paragraph->runs().at(0).style.size, body.size);
+    EXPECT_EQ(plain.paragraph->runs().at(0).style.color, onSurface);
+    // A style without a color keeps the theme's.
+    const auto& sized = std::get<TextShape>(*canvas->shapes()[1]);
+    EXPECT_EQ(sized.paragraph->runs().at(0).style.size, 30.0);
+    EXPECT_EQ(sized.paragraph->runs().at(0).style.color, onSurface);
 }
