@@ -45,6 +45,8 @@ const Kind kKinds[] = {
     {"icon", R"("k%1":{"i":"k%1","p":"root","t":"icon","c":[],"name":"favorite"})"},
     {"divider", R"("k%1":{"i":"k%1","p":"root","t":"divider","c":[]})"},
     {"progress bar", R"("k%1":{"i":"k%1","p":"root","t":"progressbar","c":[],"value":"0.5"})"},
+    {"canvas",
+     R"("k%1":{"i":"k%1","p":"root","t":"canvas","c":["s%1"],"width":"120","height":"24"},"s%1":{"i":"s%1","p":"k%1","t":"circle","c":[],"x":"12","y":"12","radius":"10","paint":"{\"color\":\"#6750a4\"}"})"},
     {"elevated button",
      R"("k%1":{"i":"k%1","p":"root","t":"elevatedbutton","c":[],"text":"Click %1"})"},
     {"outlined button",

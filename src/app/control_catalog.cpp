@@ -1,5 +1,6 @@
 #include "app/vanu_app_control.h"
 #include "controls/buttons/button_controls.h"
+#include "controls/canvas/canvas_controls.h"
 #include "controls/core/control_factory.h"
 #include "controls/core/control_registry.h"
 #include "controls/display/display_controls.h"
@@ -76,7 +77,6 @@ constexpr const char* kNotBuiltYet[] = {
     "linechart",
     "barchart",
     "piechart",
-    "canvas",
 };
 
 }  // namespace
@@ -92,6 +92,7 @@ const ControlRegistry& controlRegistry() {
         registerGestureControls(registry);
         registerServiceControls(registry);
         registerListControls(registry);
+        registerCanvasControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

@@ -49,7 +49,11 @@ void boxPass(const uchar* in, uchar* out, int count, int stride, int radius) {
 }  // namespace
 
 void blurAlphaMask(QImage& mask, double sigma) {
-    if (sigma <= 0 || mask.isNull()) {
+    blurAlphaMask(mask, sigma, sigma);
+}
+
+void blurAlphaMask(QImage& mask, double sigmaX, double sigmaY) {
+    if (mask.isNull() || (sigmaX <= 0 && sigmaY <= 0)) {
         return;
     }
     Q_ASSERT(mask.format() == QImage::Format_Alpha8);
@@ -57,22 +61,34 @@ void blurAlphaMask(QImage& mask, double sigma) {
     const int h = mask.height();
     const int stride = int(mask.bytesPerLine());
     std::vector<uchar> line(std::max(w, h));
-    for (int width : boxWidths(sigma)) {
-        const int radius = (width - 1) / 2;
-        if (radius <= 0) {
-            continue;
-        }
-        for (int y = 0; y < h; ++y) {
-            uchar* row = mask.scanLine(y);
-            std::copy(row, row + w, line.begin());
-            boxPass(line.data(), row, w, 1, radius);
-        }
-        uchar* bits = mask.bits();
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0; y < h; ++y) {
-                line[y] = bits[y * stride + x];
+    const auto radii = [](double sigma) {
+        std::array<int, 3> radius{};
+        if (sigma > 0) {
+            const std::array<int, 3> widths = boxWidths(sigma);
+            for (std::size_t i = 0; i < widths.size(); ++i) {
+                radius[i] = (widths[i] - 1) / 2;
             }
-            boxPass(line.data(), bits + x, h, stride, radius);
+        }
+        return radius;
+    };
+    const std::array<int, 3> across = radii(sigmaX);
+    const std::array<int, 3> down = radii(sigmaY);
+    for (std::size_t pass = 0; pass < across.size(); ++pass) {
+        if (across[pass] > 0) {
+            for (int y = 0; y < h; ++y) {
+                uchar* row = mask.scanLine(y);
+                std::copy(row, row + w, line.begin());
+                boxPass(line.data(), row, w, 1, across[pass]);
+            }
+        }
+        if (down[pass] > 0) {
+            uchar* bits = mask.bits();
+            for (int x = 0; x < w; ++x) {
+                for (int y = 0; y < h; ++y) {
+                    line[y] = bits[y * stride + x];
+                }
+                boxPass(line.data(), bits + x, h, stride, down[pass]);
+            }
         }
     }
 }

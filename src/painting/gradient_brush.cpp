@@ -66,7 +66,7 @@ std::optional<double> tiled(double t, TileMode mode) {
 
 // Qt's conical gradient runs counter-clockwise over a full turn while ours runs clockwise from
 // the start angle to the end angle, so its stops are sampled from our color function.
-QGradient sweepGradient(const Gradient& gradient, const QRectF& rect) {
+QGradient sweepGradient(const Gradient& gradient, QPointF center) {
     constexpr double turn = 2 * std::numbers::pi;
     const double start = gradient.startAngle;
     // A sweep without an arc is meaningless; take the full turn the toolkit defaults to.
@@ -76,7 +76,7 @@ QGradient sweepGradient(const Gradient& gradient, const QRectF& rect) {
         const std::optional<double> t = tiled(clockwise / arc, gradient.tileMode);
         return t ? lerpGradient(gradient.colors, stops, *t) : QColor(Qt::transparent);
     };
-    QConicalGradient conical(pointAt(gradient.center, rect), -start * 180 / std::numbers::pi);
+    QConicalGradient conical(center, -start * 180 / std::numbers::pi);
     QGradientStops samples;
     samples.append({0.0, colorAt(0)});
     for (int k = 1; k <= sweepSamples; ++k) {
@@ -89,26 +89,22 @@ QGradient sweepGradient(const Gradient& gradient, const QRectF& rect) {
     return conical;
 }
 
-QGradient qtGradient(const Gradient& gradient, const QRectF& rect) {
-    const double shortest = std::min(rect.width(), rect.height());
+QGradient qtGradient(const Gradient& gradient, const GradientPoints& points) {
     switch (gradient.kind) {
         case GradientKind::linear: {
-            QLinearGradient linear(pointAt(gradient.begin, rect), pointAt(gradient.end, rect));
+            QLinearGradient linear(points.begin, points.end);
             linear.setStops(qtStops(gradient));
             linear.setSpread(spreadFor(gradient.tileMode));
             return linear;
         }
         case GradientKind::radial: {
-            const QPointF center = pointAt(gradient.center, rect);
-            const QPointF focal = gradient.focal ? pointAt(*gradient.focal, rect) : center;
-            QRadialGradient radial(center, gradient.radius * shortest, focal,
-                                   gradient.focalRadius * shortest);
+            QRadialGradient radial(points.center, points.radius, points.focal, points.focalRadius);
             radial.setStops(qtStops(gradient));
             radial.setSpread(spreadFor(gradient.tileMode));
             return radial;
         }
         case GradientKind::sweep:
-            return sweepGradient(gradient, rect);
+            return sweepGradient(gradient, points.center);
     }
     return QLinearGradient();
 }
@@ -116,19 +112,32 @@ QGradient qtGradient(const Gradient& gradient, const QRectF& rect) {
 }  // namespace
 
 std::optional<QBrush> gradientBrush(const Gradient& gradient, const QRectF& rect) {
+    const double shortest = std::min(rect.width(), rect.height());
+    const QPointF center = pointAt(gradient.center, rect);
+    GradientPoints points;
+    points.begin = pointAt(gradient.begin, rect);
+    points.end = pointAt(gradient.end, rect);
+    points.center = center;
+    points.radius = gradient.radius * shortest;
+    points.focal = gradient.focal ? pointAt(*gradient.focal, rect) : center;
+    points.focalRadius = gradient.focalRadius * shortest;
+    points.pivot = rect.center();
+    return gradientBrush(gradient, points);
+}
+
+std::optional<QBrush> gradientBrush(const Gradient& gradient, const GradientPoints& points) {
     if (gradient.colors.empty()) {
         return std::nullopt;
     }
     if (gradient.colors.size() == 1) {
         return QBrush(gradient.colors.front());
     }
-    QBrush brush(qtGradient(gradient, rect));
+    QBrush brush(qtGradient(gradient, points));
     if (gradient.rotation) {
-        const QPointF c = rect.center();
         QTransform rotation;
-        rotation.translate(c.x(), c.y());
+        rotation.translate(points.pivot.x(), points.pivot.y());
         rotation.rotateRadians(*gradient.rotation);
-        rotation.translate(-c.x(), -c.y());
+        rotation.translate(-points.pivot.x(), -points.pivot.y());
         brush.setTransform(rotation);
     }
     return brush;

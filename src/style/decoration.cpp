@@ -6,6 +6,7 @@
 #include "base/debug_print.h"
 #include "base/enum_names.h"
 #include "style/colors.h"
+#include "style/gradient_json.h"
 #include "style/numbers.h"
 
 namespace {
@@ -30,38 +31,6 @@ constexpr EnumName<GradientKind> gradientKindNames[] = {
     {"radial", GradientKind::radial},
     {"sweep", GradientKind::sweep},
 };
-
-std::vector<QColor> gradientColors(const ColorSchemeLookup* theme, std::optional<JsonValue> json) {
-    std::vector<QColor> colors;
-    if (isJsonAbsent(json)) {
-        return colors;
-    }
-    if (!isJsonArray(*json)) {
-        throw ControlBuildError(QStringLiteral("Gradient colors must be a JSON list"));
-    }
-    for (const JsonValue item : jsonArray(*json)) {
-        const std::optional<QColor> color = colorFromJson(theme, item);
-        if (!color) {
-            throw ControlBuildError(QStringLiteral("Gradient color names no color: ") +
-                                    jsonToText(item));
-        }
-        colors.push_back(*color);
-    }
-    return colors;
-}
-
-std::vector<double> gradientStops(std::optional<JsonValue> json) {
-    std::vector<double> stops;
-    if (isJsonAbsent(json) || !isJsonArray(*json)) {
-        return stops;
-    }
-    for (const JsonValue item : jsonArray(*json)) {
-        if (const auto stop = parseDouble(item)) {
-            stops.push_back(*stop);
-        }
-    }
-    return stops;
-}
 
 }  // namespace
 
@@ -149,23 +118,66 @@ std::vector<BoxShadow> boxShadowsFromJson(const ColorSchemeLookup* theme,
     return shadows;
 }
 
+std::vector<QColor> gradientColorsFromJson(const ColorSchemeLookup* theme,
+                                           std::optional<JsonValue> json) {
+    std::vector<QColor> colors;
+    if (isJsonAbsent(json)) {
+        return colors;
+    }
+    if (!isJsonArray(*json)) {
+        throw ControlBuildError(QStringLiteral("Gradient colors must be a JSON list"));
+    }
+    for (const JsonValue item : jsonArray(*json)) {
+        const std::optional<QColor> color = colorFromJson(theme, item);
+        if (!color) {
+            throw ControlBuildError(QStringLiteral("Gradient color names no color: ") +
+                                    jsonToText(item));
+        }
+        colors.push_back(*color);
+    }
+    return colors;
+}
+
+std::vector<double> gradientStopsFromJson(std::optional<JsonValue> json) {
+    std::vector<double> stops;
+    if (isJsonAbsent(json) || !isJsonArray(*json)) {
+        return stops;
+    }
+    for (const JsonValue item : jsonArray(*json)) {
+        if (const auto stop = parseDouble(item)) {
+            stops.push_back(*stop);
+        }
+    }
+    return stops;
+}
+
+std::optional<Gradient> gradientShaderFromJson(const ColorSchemeLookup* theme, JsonValue json,
+                                               std::string_view stopsKey) {
+    const auto kind = enumFromExactName<GradientKind>(textField(json, "type"), gradientKindNames);
+    if (!kind) {
+        return std::nullopt;
+    }
+    Gradient gradient;
+    gradient.kind = *kind;
+    gradient.colors = gradientColorsFromJson(theme, jsonField(json, "colors"));
+    gradient.stops = gradientStopsFromJson(jsonField(json, stopsKey));
+    gradient.tileMode = *parseTileMode(textField(json, "tile_mode"), TileMode::clamp);
+    return gradient;
+}
+
 std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
                                          std::optional<JsonValue> json) {
     if (isJsonAbsent(json)) {
         return std::nullopt;
     }
     requireJsonObject(*json, "Gradient");
-    const auto kind = enumFromExactName<GradientKind>(textField(*json, "type"), gradientKindNames);
-    if (!kind) {
+    std::optional<Gradient> shader = gradientShaderFromJson(theme, *json, "stops");
+    if (!shader) {
         return std::nullopt;
     }
-    Gradient gradient;
-    gradient.kind = *kind;
-    gradient.colors = gradientColors(theme, jsonField(*json, "colors"));
-    gradient.stops = gradientStops(jsonField(*json, "stops"));
-    gradient.tileMode = *parseTileMode(textField(*json, "tile_mode"), TileMode::clamp);
+    Gradient& gradient = *shader;
     gradient.rotation = parseDouble(jsonField(*json, "rotation"));
-    switch (*kind) {
+    switch (gradient.kind) {
         case GradientKind::linear:
             gradient.begin = *alignmentFromJson(jsonField(*json, "begin"), Alignment{-1, 0});
             gradient.end = *alignmentFromJson(jsonField(*json, "end"), Alignment{1, 0});
@@ -182,7 +194,7 @@ std::optional<Gradient> gradientFromJson(const ColorSchemeLookup* theme,
             gradient.endAngle = numberField(*json, "end_angle", 0);
             break;
     }
-    return gradient;
+    return shader;
 }
 
 std::optional<ColorFilter> colorFilterFromJson(std::optional<JsonValue> json,

@@ -2,6 +2,7 @@
 
 #include "controls/display/progress_look.h"
 #include "controls/display/progress_ring_item.h"
+#include "painting/path_paint.h"
 #include "style/colors.h"
 #include "style/enumerations.h"
 #include "style/insets_margins.h"
@@ -14,18 +15,6 @@ constexpr double kDefaultStrokeWidth = 4;
 constexpr double kMinSize = 36;
 // The current Material look's gap between the indicator and the track.
 constexpr double kTrackGap = 4;
-
-Qt::PenCapStyle penCap(StrokeCap cap) {
-    switch (cap) {
-        case StrokeCap::butt:
-            return Qt::FlatCap;
-        case StrokeCap::round:
-            return Qt::RoundCap;
-        case StrokeCap::square:
-            return Qt::SquareCap;
-    }
-    return Qt::FlatCap;
-}
 
 }  // namespace
 
@@ -49,7 +38,8 @@ void ProgressRingControl::update(const ControlBuild& build, ProgressRingItem& it
     // The 2023 look squares the spinner's ends and cuts the determinate arc's.
     const StrokeCap defaultCap =
         year2023 ? (settings.value ? StrokeCap::butt : StrokeCap::square) : StrokeCap::round;
-    look.cap = penCap(*parseStrokeCap(control.attrString(QStringLiteral("strokeCap")), defaultCap));
+    look.cap =
+        penCapStyle(*parseStrokeCap(control.attrString(QStringLiteral("strokeCap")), defaultCap));
     look.trackGap = control.attrDouble(QStringLiteral("trackGap"))
                         .value_or(theme.valueOr("track_gap", year2023 ? 0 : kTrackGap));
     settings.strokeAlign = control.attrDouble(QStringLiteral("strokeAlign"))

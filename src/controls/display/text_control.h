@@ -5,7 +5,7 @@
 
 #include "controls/wrappers/common_wrappers.h"
 #include "controls/core/control_widget.h"
-#include "controls/display/text_spans.h"
+#include "controls/core/text_spans.h"
 #include "state/store.h"
 
 class InteractiveTextItem;

@@ -545,6 +545,9 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"container", "a box in the app's own colors; none by default"},
     {"placeholder", "a development aid, not a component"},
     {"vanuapp", "an embedded app: draws nothing of its own"},
+    {"canvas",
+     "the app's own drawing in its own paints (black by default); text shapes take the theme's "
+     "body-medium style in on-surface"},
     {"filepicker", "a service: the system's file dialog"},
     {"hapticfeedback", "a service: draws nothing"},
     {"shakedetector", "a service: draws nothing"},

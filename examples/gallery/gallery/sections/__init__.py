@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from gallery.sections import (buttons, display, inputs, layout, lists, progress, scale,
-                              scrolling, services, text)
+from gallery.sections import (buttons, canvas, display, inputs, layout, lists, progress,
+                              scale, scrolling, services, text)
 
 
 @dataclass(frozen=True)
@@ -32,6 +32,8 @@ SECTIONS = {
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
                         "indicators, animations.", progress.build),
+    "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
+                      "on a canvas.", canvas.build),
     "services": Section("Window and services", "settings", "Window attributes, haptics, "
                         "file picking, announcements.", services.build),
     "scale": Section("Scale", "speed", "10,000 controls with live updates.", scale.build),

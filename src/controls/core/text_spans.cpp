@@ -1,4 +1,4 @@
-#include "controls/display/text_spans.h"
+#include "controls/core/text_spans.h"
 
 #include "base/debug_print.h"
 #include "style/text_style_merge.h"
