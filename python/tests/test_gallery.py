@@ -73,6 +73,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                               "outlinedbutton"},
                     "scrolling": {"column", "outlinedbutton", "filledtonalbutton"},
                     "text": {"text", "textspan"},
+                    "canvas": {"canvas", "line", "circle", "path", "text"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
                                 "cupertinoslidingsegmentedbutton"},
