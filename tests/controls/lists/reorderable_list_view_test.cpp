@@ -183,6 +183,24 @@ TEST(ReorderableListView, HeldAgainstTheBottomTheListScrollsOnAndTheItemLandsFar
     EXPECT_EQ(list->scrollOffset(), offset);
 }
 
+TEST(ReorderableListView, AnAnchorLeavesItsShareOfTheViewportBeforeTheItems) {
+    struct Case {
+        const char* attrs;
+        double firstTop;
+    };
+    const Case cases[] = {{R"("anchor":"0.5")", 300}, {R"("anchor":"2")", 600}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attrs);
+        MountedTree tree(reorderPage(c.attrs, 20));
+        EXPECT_EQ(tree.rect("i0").y(), c.firstTop);
+        // The last item can still come up to the bottom edge.
+        auto* list = findItem<VirtualListItem>(tree.window.contentItem());
+        list->scrollTo(list->maxScrollOffset());
+        tree.host->layoutNow();
+        EXPECT_EQ(tree.rect("i19").bottom(), 600);
+    }
+}
+
 TEST(ReorderableListView, ADisabledListDoesNotDrag) {
     MountedTree tree(reorderPage(R"("disabled":"true")", 3));
     drag(tree, {780, 25}, {780, 145});
