@@ -9,6 +9,7 @@
 #include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/services/service_controls.h"
+#include "controls/toggles/toggle_controls.h"
 
 namespace {
 
@@ -49,17 +50,10 @@ constexpr const char* kNotBuiltYet[] = {
     "gridview",
     "autocomplete",
     "searchbar",
-    "checkbox",
-    "cupertinocheckbox",
-    "switch",
-    "cupertinoswitch",
     "slider",
     "cupertinoslider",
     "rangeslider",
-    "radiogroup",
-    "radio",
     "autofillgroup",
-    "cupertinoradio",
     "dropdown",
     "dropdownm2",
     "snackbar",
@@ -94,6 +88,7 @@ const ControlRegistry& controlRegistry() {
         registerGestureControls(registry);
         registerServiceControls(registry);
         registerListControls(registry);
+        registerToggleControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {
