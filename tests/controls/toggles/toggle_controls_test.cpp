@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
+
 #include "controls/core/list_tile_clicks.h"
 #include "controls/toggles/toggle_test_support.h"
 
@@ -318,4 +321,28 @@ TEST(Toggles, AdaptiveTogglesAreDrawnIosStyleOnApplePlatforms) {
         ASSERT_NE(toggleItem(tree, "t"), nullptr);
         EXPECT_EQ(toggleItem(tree, "t")->indicator().kind(), c.kind);
     }
+}
+
+TEST(CupertinoSwitch, AThumbImageThatDoesNotLoadSendsImageError) {
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-thumb-picture.png"));
+    MountedTree tree(oneToggle("cupertinoswitch",
+                               QStringLiteral(R"("value":"true","activethumbimage":"%1",
+                                   "inactivethumbimage":"%2")")
+                                   .arg(QString::fromLatin1(png.toBase64()), missing)),
+                     "page", {400, 300});
+    ASSERT_NE(toggleItem(tree, "t"), nullptr);
+    // The Base64 picture is there at once; the missing file answers from the event loop.
+    EXPECT_TRUE(eventsNamed(tree, "image_error").empty());
+    QTRY_COMPARE(eventsNamed(tree, "image_error").size(), size_t(1));
+    EXPECT_FALSE(eventsNamed(tree, "image_error")[0].data.value_or("").isEmpty());
+    // Building again with the same sources reports nothing more.
+    tree.setAttrs("t", R"({"semanticslabel":"again"})");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(eventsNamed(tree, "image_error").size(), 1u);
 }
