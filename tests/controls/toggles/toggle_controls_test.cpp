@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 
 #include "controls/core/list_tile_clicks.h"
 #include "controls/toggles/toggle_test_support.h"
+#include "support/decoration_fixtures.h"
 
 namespace {
 
@@ -324,12 +324,7 @@ TEST(Toggles, AdaptiveTogglesAreDrawnIosStyleOnApplePlatforms) {
 }
 
 TEST(CupertinoSwitch, AThumbImageThatDoesNotLoadSendsImageError) {
-    QImage red(4, 4, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
+    const QByteArray png = pngBytes({4, 4}, Qt::red);
     const QString missing = QDir::temp().filePath(QStringLiteral("no-such-thumb-picture.png"));
     MountedTree tree(oneToggle("cupertinoswitch",
                                QStringLiteral(R"("value":"true","activethumbimage":"%1",
