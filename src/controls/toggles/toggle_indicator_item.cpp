@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "animation/implicit_animator.h"
+#include "controls/toggles/check_mark_item.h"
 #include "items/decoration_item.h"
 #include "items/icon_item.h"
 
@@ -15,6 +16,7 @@ namespace {
 // a track of 52 by 32 whose thumb travels between centres 16 from its ends.
 constexpr double kCheckboxBox = 18;
 constexpr double kCheckboxCorner = 2;
+constexpr double kCheckStroke = 2;
 constexpr double kRadioRing = 20;
 constexpr double kRadioStroke = 2;
 constexpr double kRadioDot = 10;
@@ -27,6 +29,7 @@ constexpr double kThumbWithIcon = 24;
 // whose thumb sits 1.5 inside it and casts the system's soft shadow.
 constexpr double kCupertinoBox = 14;
 constexpr double kCupertinoCorner = 4;
+constexpr double kCupertinoCheckStroke = 1.75;
 constexpr double kCupertinoRadio = 14;
 constexpr double kCupertinoRadioDot = 6;
 constexpr double kCupertinoTrackWidth = 51;
@@ -107,6 +110,7 @@ private:
 ToggleIndicatorItem::ToggleIndicatorItem(AnimationClock* clock)
     : body_(std::make_unique<DecorationItem>()),
       thumb_(std::make_unique<DecorationItem>()),
+      check_(std::make_unique<CheckMarkItem>()),
       mark_(std::make_unique<IconItem>()),
       thumbImage_(std::make_unique<ThumbPictureItem>()),
       progress_(std::make_unique<AnimatedValue<double>>(
@@ -114,6 +118,7 @@ ToggleIndicatorItem::ToggleIndicatorItem(AnimationClock* clock)
     body_->setParentItem(this);
     thumb_->setParentItem(this);
     thumbImage_->setParentItem(this);
+    check_->setParentItem(this);
     mark_->setParentItem(this);
     progress_->animator().setDetails(ImplicitAnimationDetails{
         std::chrono::milliseconds(kToggleMs), QEasingCurve(QEasingCurve::OutCubic)});
@@ -194,6 +199,8 @@ void ToggleIndicatorItem::geometryChange(const QRectF& newGeometry, const QRectF
 void ToggleIndicatorItem::place() {
     const double progress = progress_->value();
     thumbImage_->setVisible(false);
+    check_->setVisible(false);
+    mark_->setVisible(false);
     switch (kind_) {
         case ToggleKind::checkbox:
         case ToggleKind::cupertinoCheckbox:
@@ -226,32 +233,26 @@ void ToggleIndicatorItem::placeCheckbox(double progress) {
     body_->setPosition(center - QPointF(side / 2, side / 2));
     body_->setSize({side, side});
     thumb_->setDecoration(std::nullopt);
-    // The mark grows from the box's centre as the value turns on.
-    mark_->setGlyph(parseIcon(value_ ? QStringLiteral("check") : QStringLiteral("remove")));
-    mark_->setColor(look_.foreground);
-    mark_->setIconSize(side);
-    mark_->setSize({side, side});
-    mark_->setPosition(center - QPointF(side / 2, side / 2));
-    mark_->setTransformOrigin(QQuickItem::Center);
-    mark_->setScale(progress);
-    mark_->setVisible(progress > 0 && look_.foreground.alpha() > 0);
+    // The mark is drawn in as the value turns on.
+    check_->setVisible(true);
+    check_->setPosition(body_->position());
+    check_->setSize({side, side});
+    check_->setMark(!value_.has_value(), look_.foreground,
+                    cupertino ? kCupertinoCheckStroke : kCheckStroke, progress);
 }
 
 void ToggleIndicatorItem::placeRadio(double progress) {
     const QPointF center(width() / 2, height() / 2);
     const bool cupertino = kind_ == ToggleKind::cupertinoRadio;
-    mark_->setVisible(false);
     if (cupertino && checkmarkStyle_) {
         // The check mark form: nothing but a mark in the active color while selected.
         body_->setDecoration(std::nullopt);
         thumb_->setDecoration(std::nullopt);
-        mark_->setGlyph(parseIcon(QStringLiteral("check")));
-        mark_->setColor(look_.container);
-        mark_->setIconSize(kCupertinoRadio + 4);
-        mark_->setSize({kCupertinoRadio + 4, kCupertinoRadio + 4});
-        mark_->setPosition(center - QPointF(mark_->width() / 2, mark_->height() / 2));
-        mark_->setScale(progress);
-        mark_->setVisible(progress > 0);
+        const double side = kCupertinoRadio + 4;
+        check_->setVisible(true);
+        check_->setPosition(center - QPointF(side / 2, side / 2));
+        check_->setSize({side, side});
+        check_->setMark(false, look_.container, kCupertinoCheckStroke, progress);
         return;
     }
     const double ring = cupertino ? kCupertinoRadio : kRadioRing;

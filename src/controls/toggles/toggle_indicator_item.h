@@ -9,6 +9,7 @@
 #include "style/icons.h"
 
 class AnimationClock;
+class CheckMarkItem;
 class DecorationItem;
 class IconItem;
 class ThumbPictureItem;
@@ -65,7 +66,8 @@ private:
     QPointF thumbCenter_;
     std::unique_ptr<DecorationItem> body_;   // box, ring or track
     std::unique_ptr<DecorationItem> thumb_;  // radio dot or switch thumb
-    std::unique_ptr<IconItem> mark_;         // check mark, dash or thumb icon
+    std::unique_ptr<CheckMarkItem> check_;   // check mark or dash
+    std::unique_ptr<IconItem> mark_;         // thumb icon
     std::unique_ptr<ThumbPictureItem> thumbImage_;
     std::unique_ptr<AnimatedValue<double>> progress_;
 };

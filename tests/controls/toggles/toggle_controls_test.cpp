@@ -326,11 +326,11 @@ TEST(Toggles, AdaptiveTogglesAreDrawnIosStyleOnApplePlatforms) {
 TEST(CupertinoSwitch, AThumbImageThatDoesNotLoadSendsImageError) {
     const QByteArray png = pngBytes({4, 4}, Qt::red);
     const QString missing = QDir::temp().filePath(QStringLiteral("no-such-thumb-picture.png"));
-    MountedTree tree(oneToggle("cupertinoswitch",
-                               QStringLiteral(R"("value":"true","activethumbimage":"%1",
+    MountedTree tree(
+        oneToggle("cupertinoswitch", QStringLiteral(R"("value":"true","activethumbimage":"%1",
                                    "inactivethumbimage":"%2")")
-                                   .arg(QString::fromLatin1(png.toBase64()), missing)),
-                     "page", {400, 300});
+                                         .arg(QString::fromLatin1(png.toBase64()), missing)),
+        "page", {400, 300});
     ASSERT_NE(toggleItem(tree, "t"), nullptr);
     // The Base64 picture is there at once; the missing file answers from the event loop.
     EXPECT_TRUE(eventsNamed(tree, "image_error").empty());
@@ -340,4 +340,21 @@ TEST(CupertinoSwitch, AThumbImageThatDoesNotLoadSendsImageError) {
     tree.setAttrs("t", R"({"semanticslabel":"again"})");
     QCoreApplication::processEvents();
     EXPECT_EQ(eventsNamed(tree, "image_error").size(), 1u);
+}
+
+// The first value shows at once; a change moves the check mark and the thumb over time.
+TEST(Toggles, ValueChangesAnimateTheFirstValueDoesNot) {
+    for (const char* type : {"checkbox", "switch"}) {
+        SCOPED_TRACE(type);
+        MountedTree tree(oneToggle(QLatin1String(type), R"("value":"true")"), "page", {400, 300});
+        ToggleIndicatorItem& indicator = toggleItem(tree, "t")->indicator();
+        EXPECT_EQ(indicator.progress(), 1.0);
+        const QPointF onCenter = indicator.thumbCenter();
+        clickToggleAt(tree, "t", {20, 20});
+        EXPECT_GT(indicator.progress(), 0.0);
+        QTRY_COMPARE(indicator.progress(), 0.0);
+        if (QLatin1String(type) == QLatin1String("switch")) {
+            EXPECT_LT(indicator.thumbCenter().x(), onCenter.x() - 10);
+        }
+    }
 }
