@@ -55,6 +55,9 @@ const Kind kKinds[] = {
      R"("k%1":{"i":"k%1","p":"root","t":"chip","c":["l%1"]},"l%1":{"i":"l%1","p":"k%1","t":"text","n":"label","c":[],"value":"Chip %1"})"},
     {"text field",
      R"("k%1":{"i":"k%1","p":"root","t":"textfield","c":[],"label":"Field %1","width":"240"})"},
+    {"checkbox",
+     R"("k%1":{"i":"k%1","p":"root","t":"checkbox","c":[],"label":"Check %1","value":"true"})"},
+    {"switch", R"("k%1":{"i":"k%1","p":"root","t":"switch","c":[],"label":"Switch %1"})"},
     {"material row",
      R"("k%1":{"i":"k%1","p":"root","t":"row","c":["t%1","f%1","b%1"]},"t%1":{"i":"t%1","p":"k%1","t":"text","c":[],"value":"Item %1"},"f%1":{"i":"f%1","p":"k%1","t":"textfield","c":[],"label":"Field %1","width":"240"},"b%1":{"i":"b%1","p":"k%1","t":"elevatedbutton","c":[],"text":"Click %1"})"},
     // The same rows two units apart: their outlines no longer touch.

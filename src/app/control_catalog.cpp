@@ -10,6 +10,7 @@
 #include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/services/service_controls.h"
+#include "controls/toggles/toggle_controls.h"
 
 namespace {
 
@@ -48,17 +49,10 @@ constexpr const char* kNotBuiltYet[] = {
     "reorderabledraggable",
     "autocomplete",
     "searchbar",
-    "checkbox",
-    "cupertinocheckbox",
-    "switch",
-    "cupertinoswitch",
     "slider",
     "cupertinoslider",
     "rangeslider",
-    "radiogroup",
-    "radio",
     "autofillgroup",
-    "cupertinoradio",
     "dropdown",
     "dropdownm2",
     "snackbar",
@@ -93,6 +87,7 @@ const ControlRegistry& controlRegistry() {
         registerServiceControls(registry);
         registerListControls(registry);
         registerCanvasControls(registry);
+        registerToggleControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

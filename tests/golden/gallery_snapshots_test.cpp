@@ -81,8 +81,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 }
 
 // The sections whose look stands still (the progress and scale sections change all the time),
-// and the buttons in a green page theme and in the dark theme, where the labels must take the
-// buttons' own colors, not the theme's text color.
+// the buttons in a green page theme and in the dark theme, where the labels must take the
+// buttons' own colors, not the theme's text color, and the toggles in the dark theme.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -96,6 +96,8 @@ const Snapshot kSnapshots[] = {
     {"canvas", "/canvas"},
     {"buttons_green", "/buttons", "green"},
     {"buttons_dark", "/buttons", "indigo", "dark"},
+    {"toggles", "/toggles"},
+    {"toggles_dark", "/toggles", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -205,12 +205,7 @@ TEST_F(DecorationItemTest, SwitchesBetweenMeshAndTextureAndNothing) {
 }  // namespace
 
 TEST_F(DecorationItemTest, LoadsItsImageFromBytesAndFiles) {
-    QImage blue(6, 3, QImage::Format_ARGB32);
-    blue.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    blue.save(&buffer, "PNG");
+    const QByteArray bytes = pngBytes({6, 3}, Qt::blue);
     QTemporaryDir dir;
     QFile file(dir.filePath("blue.png"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -55,9 +55,10 @@ public:
 // A control tree from a store, mounted in a real window: controls are found by id.
 class MountedTree {
 public:
-    // `controlsJson`: the wire form of the controls, "page" included. `rootId` is mounted.
+    // `controlsJson`: the wire form of the controls, "page" included. `rootId` is mounted, with
+    // `inputs` as if from a parent.
     explicit MountedTree(const QString& controlsJson, const QString& rootId = "page",
-                         QSize windowSize = {800, 600}) {
+                         QSize windowSize = {800, 600}, ControlInputs inputs = {}) {
         store.dispatch(actionFromWire(
             QStringLiteral(
                 R"({"action":"registerWebClient","payload":{"session":{"id":"s1","controls":%1},"appInactive":false,"error":""}})")
@@ -76,7 +77,7 @@ public:
         };
         backend.writeBackTo = &store;
         window.resize(windowSize);
-        host = std::make_unique<ControlHost>(env, rootId, ControlInputs{}, window.contentItem());
+        host = std::make_unique<ControlHost>(env, rootId, std::move(inputs), window.contentItem());
         host->setSize(windowSize);
         window.show();
         host->layoutNow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
@@ -7,6 +8,17 @@
 #include "style/decoration.h"
 
 // Small decorations and pixel checks shared by the painter and item tests.
+// A PNG file of one color.
+inline QByteArray pngBytes(QSize size, QColor color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 inline BoxDecoration solid(QColor color, std::optional<double> radius = std::nullopt) {
     BoxDecoration d;
     d.color = color;

@@ -1,27 +1,19 @@
 #include "controls/buttons/button_body_item.h"
 
-#include <private/qquickaccessibleattached_p.h>
-
-#include <QAccessible>
-#include <QKeyEvent>
 #include <algorithm>
 
+#include "items/accessible_role.h"
 #include "items/decoration_item.h"
-#include "painting/material_elevation.h"
-#include "style/elevation_tint.h"
 #include "items/ink_item.h"
 #include "layout/child_baseline.h"
+#include "painting/material_elevation.h"
+#include "style/elevation_tint.h"
 #include "style/insets_margins.h"
 
 namespace {
 
 constexpr double kFocusRingWidth = 2;
 constexpr double kFocusRingGap = 2;
-
-bool isActivationKey(int key) {
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter ||
-           key == Qt::Key_Select;
-}
 
 Border uniformBorder(const BorderSide& side) {
     return Border{side, side, side, side};
@@ -44,15 +36,12 @@ BorderRadius cornerRadii(const OutlinedBorder& shape, QSizeF size) {
 
 ButtonBodyItem::ButtonBodyItem()
     : background_(std::make_unique<DecorationItem>()),
-      ink_(std::make_unique<InkItem>()),
       focusRing_(std::make_unique<DecorationItem>()) {
     background_->setParentItem(this);
-    ink_->setParentItem(this);
+    background_->stackBefore(&ink());
     focusRing_->setParentItem(this);
     focusRing_->setVisible(false);
-    setFlag(ItemIsFocusScope, false);
     refreshLook();
-    installPointerCallbacks();
 }
 
 ButtonBodyItem::~ButtonBodyItem() = default;
@@ -61,52 +50,6 @@ void ButtonBodyItem::setResolver(ButtonStyleResolver resolver, LookAdjuster adju
     resolver_ = std::move(resolver);
     adjuster_ = std::move(adjuster);
     refreshLook();
-}
-
-void ButtonBodyItem::setCallbacks(Callbacks callbacks) {
-    callbacks_ = std::move(callbacks);
-    const bool enabled = static_cast<bool>(callbacks_.onActivate);
-    setActiveFocusOnTab(enabled);
-    if (!enabled && hasActiveFocus()) {
-        setFocus(false);
-    }
-    states_.set(WidgetState::disabled, !enabled);
-    if (!enabled) {
-        states_.set(WidgetState::hovered, false);
-        states_.set(WidgetState::pressed, false);
-        ink_->setHovered(false);
-        ink_->release();
-    }
-    installPointerCallbacks();
-    refreshLook();
-}
-
-void ButtonBodyItem::installPointerCallbacks() {
-    PointerCallbacks pointer;
-    if (callbacks_.onActivate) {
-        pointer.onTap = [this] { callbacks_.onActivate(); };
-        pointer.onLongPress = callbacks_.onLongPress;
-        pointer.onHover = [this](bool entered) {
-            ink_->setHovered(entered);
-            setState(WidgetState::hovered, entered);
-            if (callbacks_.onHover) {
-                callbacks_.onHover(entered);
-            }
-        };
-        pointer.onPressChanged = [this](bool pressed, QPointF at) {
-            if (pressed) {
-                ink_->press(at);
-            } else {
-                ink_->release();
-            }
-            setState(WidgetState::pressed, pressed);
-        };
-        pointer.clickCursor = true;
-    }
-    setPointerCallbacks(std::move(pointer));
-    if (look_.cursor && callbacks_.onActivate) {
-        setCursor(toQtCursorShape(*look_.cursor));
-    }
 }
 
 void ButtonBodyItem::setSelected(bool selected) {
@@ -135,44 +78,28 @@ void ButtonBodyItem::setContent(ItemNode content) {
     if (content) {
         insertChild(content.node);
         content.item->setParentItem(this);
-        content.item->stackAfter(ink_.get());
+        content.item->stackAfter(&ink());
     }
     markNeedsLayout();
 }
 
 void ButtonBodyItem::setAccessibleName(const QString& name) {
-    // The attached type exists once Qt Quick's QML types are registered (the shell's engine
-    // imports QtQuick); without it there is no accessibility to speak to.
-    auto* accessible = qobject_cast<QQuickAccessibleAttached*>(
-        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
-    if (accessible == nullptr) {
-        return;
-    }
-    accessible->setRole(QAccessible::Button);
-    accessible->setName(name);
+    setAccessibleRole(*this, QAccessible::Button, name);
 }
 
 bool ButtonBodyItem::showsFocusRing() const {
     return focusRing_->isVisible();
 }
 
-bool ButtonBodyItem::isInkActive() const {
-    return ink_->isActive();
-}
-
-void ButtonBodyItem::setState(WidgetState state, bool on) {
-    if (states_.contains(state) == on) {
-        return;
-    }
-    states_.set(state, on);
+void ButtonBodyItem::statesChanged() {
     refreshLook();
 }
 
 TextStyle ButtonBodyItem::childTextStyle(bool disabled) const {
-    WidgetStates states;
-    states.set(WidgetState::selected, states_.contains(WidgetState::selected));
-    states.set(WidgetState::disabled, disabled);
-    return labelTextStyle(lookFor(states));
+    WidgetStates resting;
+    resting.set(WidgetState::selected, states().contains(WidgetState::selected));
+    resting.set(WidgetState::disabled, disabled);
+    return labelTextStyle(lookFor(resting));
 }
 
 ButtonLook ButtonBodyItem::lookFor(WidgetStates states) const {
@@ -185,24 +112,23 @@ ButtonLook ButtonBodyItem::lookFor(WidgetStates states) const {
 
 void ButtonBodyItem::refreshLook() {
     const ButtonLook previous = look_;
-    look_ = lookFor(states_);
+    look_ = lookFor(states());
     // The ink shows each state's overlay, whatever state the button is in now.
     const auto overlayWith = [this](WidgetState state) {
-        WidgetStates states = states_;
-        states.set(state);
-        return lookFor(states).overlay;
+        WidgetStates withState = states();
+        withState.set(state);
+        return lookFor(withState).overlay;
     };
     const QColor pressed = overlayWith(WidgetState::pressed);
-    ink_->setColors(
+    ink().setColors(
         {pressed, overlayWith(WidgetState::hovered), overlayWith(WidgetState::focused), pressed});
-    setOpacity(states_.contains(WidgetState::pressed) ? look_.pressedOpacity : 1.0);
+    setOpacity(states().contains(WidgetState::pressed) ? look_.pressedOpacity : 1.0);
     if (look_.padding != previous.padding || look_.minimumSize != previous.minimumSize ||
         look_.alignment != previous.alignment) {
         markNeedsLayout();
     }
-    if (look_.cursor != previous.cursor) {
-        installPointerCallbacks();
-    }
+    setClickCursor(look_.cursor ? std::optional<Qt::CursorShape>(toQtCursorShape(*look_.cursor))
+                                : std::nullopt);
     applyShape();
     if (onLookChanged_ && !(look_ == previous)) {
         onLookChanged_(look_);
@@ -228,10 +154,10 @@ void ButtonBodyItem::applyShape() {
     const bool visible = decoration.color || decoration.border || !decoration.shadows.empty();
     background_->setDecoration(visible ? std::optional<BoxDecoration>(decoration) : std::nullopt);
     background_->setSize(box);
-    ink_->setSize(box);
-    ink_->setRadius(radii.topLeft);
+    ink().setSize(box);
+    ink().setRadius(radii.topLeft);
 
-    const bool ring = keyboardFocus_ && states_.contains(WidgetState::focused);
+    const bool ring = hasKeyboardFocus();
     focusRing_->setVisible(ring);
     if (ring) {
         BoxDecoration outline;
@@ -303,40 +229,4 @@ std::optional<double> ButtonBodyItem::computeBaseline() const {
 void ButtonBodyItem::applyGeometry() {
     PressableItem<LayoutBox>::applyGeometry();
     applyShape();
-}
-
-void ButtonBodyItem::focusInEvent(QFocusEvent* event) {
-    PressableItem<LayoutBox>::focusInEvent(event);
-    // The ring marks focus that came from the keyboard or the server, not from a click.
-    keyboardFocus_ = event->reason() != Qt::MouseFocusReason;
-    setState(WidgetState::focused, true);
-    ink_->setFocused(true);
-    if (callbacks_.onFocusChanged) {
-        callbacks_.onFocusChanged(true);
-    }
-}
-
-void ButtonBodyItem::focusOutEvent(QFocusEvent* event) {
-    PressableItem<LayoutBox>::focusOutEvent(event);
-    keyboardFocus_ = false;
-    setState(WidgetState::focused, false);
-    ink_->setFocused(false);
-    if (callbacks_.onFocusChanged) {
-        callbacks_.onFocusChanged(false);
-    }
-}
-
-void ButtonBodyItem::keyPressEvent(QKeyEvent* event) {
-    if (!callbacks_.onActivate || !isActivationKey(event->key()) ||
-        (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) {
-        PressableItem<LayoutBox>::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (event->isAutoRepeat()) {
-        return;
-    }
-    ink_->press(QPointF(width() / 2, height() / 2));
-    ink_->release();
-    callbacks_.onActivate();
 }

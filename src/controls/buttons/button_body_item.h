@@ -5,27 +5,18 @@
 
 #include "controls/buttons/button_look.h"
 #include "controls/buttons/button_style_resolver.h"
-#include "items/pressable_item.h"
+#include "items/activatable_item.h"
 
 class DecorationItem;
-class InkItem;
 
 // The body that every button kind draws: its shaped, raised background, the ink of its
 // interaction states, a focus ring, and one content item (the label row) laid out inside the
 // look's padding, at least the look's minimum size, at the look's alignment.
 //
-// It tracks hovered, focused, pressed, selected and disabled, resolves its look for them on
-// every change, and behaves like a desktop button: it takes focus with Tab and activates with
-// Space or Enter as with a click. A disabled body takes no input and no focus.
-class ButtonBodyItem final : public PressableItem<LayoutBox> {
+// It behaves like a desktop button (`ActivatableItem`), and resolves its look for its hovered,
+// focused, pressed, selected and disabled states on every change.
+class ButtonBodyItem final : public ActivatableItem {
 public:
-    struct Callbacks {
-        // A click or a keyboard activation. None: the button is disabled.
-        std::function<void()> onActivate;
-        std::function<void()> onLongPress;
-        std::function<void(bool entered)> onHover;
-        std::function<void(bool focused)> onFocusChanged;
-    };
     // A control's own attributes laid over the resolved look ("bgColor", "iconColor", ...).
     using LookAdjuster = std::function<void(ButtonLook& look, WidgetStates states)>;
 
@@ -33,7 +24,6 @@ public:
     ~ButtonBodyItem() override;
 
     void setResolver(ButtonStyleResolver resolver, LookAdjuster adjuster = {});
-    void setCallbacks(Callbacks callbacks);
     void setSelected(bool selected);
     // Told of every new look, to color the content.
     void setOnLookChanged(std::function<void(const ButtonLook&)> onLookChanged);
@@ -46,10 +36,8 @@ public:
     // style in the foreground of the body at rest, selected as it is, disabled as asked.
     TextStyle childTextStyle(bool disabled) const;
 
-    WidgetStates states() const { return states_; }
     const ButtonLook& look() const { return look_; }
     bool showsFocusRing() const;
-    bool isInkActive() const;
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
@@ -59,27 +47,19 @@ protected:
     double computeMaxIntrinsicHeight(double width) const override;
     std::optional<double> computeBaseline() const override;
     void applyGeometry() override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void statesChanged() override;
 
 private:
-    void setState(WidgetState state, bool on);
     void refreshLook();
     ButtonLook lookFor(WidgetStates states) const;
     void applyShape();
-    void installPointerCallbacks();
     double intrinsic(bool horizontal, bool maximum, double other) const;
 
     ButtonStyleResolver resolver_;
     LookAdjuster adjuster_;
-    Callbacks callbacks_;
     std::function<void(const ButtonLook&)> onLookChanged_;
     ButtonLook look_;
-    WidgetStates states_;
     std::unique_ptr<DecorationItem> background_;
-    std::unique_ptr<InkItem> ink_;
     std::unique_ptr<DecorationItem> focusRing_;
     QQuickItem* content_ = nullptr;
-    bool keyboardFocus_ = false;
 };

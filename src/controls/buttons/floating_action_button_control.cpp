@@ -2,7 +2,7 @@
 
 #include "controls/buttons/button_body_item.h"
 #include "controls/buttons/button_events.h"
-#include "controls/buttons/button_take_focus.h"
+#include "controls/core/take_focus.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "style/colors.h"

@@ -15,6 +15,7 @@
 #include "style/text_style.h"
 
 class ControlWidget;
+class ListTileClicks;
 class Store;
 class ThemeScope;
 class UrlLauncher;
@@ -39,6 +40,9 @@ struct ControlInputs {
     // label, an app bar's title), its color the ancestor's foreground; none: the theme's body
     // style. Handed on down the subtree.
     std::optional<TextStyle> textStyle;
+    // The clicks of the nearest enclosing list tile that toggles its inputs; handed on down the
+    // subtree. A new notifier rebuilds the subtree's toggles, which subscribe to it.
+    std::shared_ptr<ListTileClicks> tileClicks;
     // How many controls lie above this one. Not compared: a control keeps its place.
     int depth = 0;
 
@@ -47,7 +51,8 @@ struct ControlInputs {
         return parentType() == other.parentType() && parentDisabled == other.parentDisabled &&
                parentAdaptive == other.parentAdaptive && nextChild == other.nextChild &&
                theme == other.theme && themeVersion == other.themeVersion &&
-               direction == other.direction && textStyle == other.textStyle;
+               direction == other.direction && textStyle == other.textStyle &&
+               tileClicks == other.tileClicks;
     }
 };
 

@@ -37,6 +37,7 @@ ControlInputs ControlBuild::childInputs() const {
     child.themeVersion = themeVersion;
     child.direction = direction();
     child.textStyle = inputs.textStyle;
+    child.tileClicks = inputs.tileClicks;
     child.depth = inputs.depth + 1;
     return child;
 }

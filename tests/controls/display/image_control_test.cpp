@@ -7,6 +7,7 @@
 
 #include "support/control_fixture.h"
 #include "support/event_printer.h"
+#include "support/decoration_fixtures.h"
 #include "controls/core/error_item.h"
 #include "controls/display/local_http_server.h"
 #include "items/image/image_item.h"
@@ -29,13 +30,7 @@ QString imageTree(const QString& attrs, const QString& childIds = {},
 }
 
 QByteArray png(QSize size, const QColor& color) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(size, color);
 }
 
 const QByteArray kSvg =

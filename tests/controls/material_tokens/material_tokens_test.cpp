@@ -15,6 +15,7 @@
 #include "controls/buttons/button_style_resolver.h"
 #include "items/filled_item.h"
 #include "controls/core/control_factory.h"
+#include "controls/toggles/toggle_look.h"
 #include "controls/display/divider_item.h"
 #include "controls/navigation/drawer_destination_item.h"
 #include "layout/padding_box.h"
@@ -202,6 +203,93 @@ const std::pair<const char*, ButtonKind> kButtonComponents[] = {
     {"input-chip", ButtonKind::chip},
     {"outlined-segmented-button", ButtonKind::segment},
 };
+
+// ---- Toggles --------------------------------------------------------------------------------
+
+// The toggle components, the kind that draws each, and which of our look's parts each token
+// part names.
+enum class TogglePart { container, outline, outlineWidth, foreground, icon, stateLayer, thumb };
+
+struct ToggleComponent {
+    const char* component;
+    ToggleKind kind;
+    std::vector<std::pair<const char*, TogglePart>> parts;
+};
+
+const ToggleComponent kToggleComponents[] = {
+    {"checkbox",
+     ToggleKind::checkbox,
+     {{"container-color", TogglePart::container},
+      {"outline-color", TogglePart::outline},
+      {"outline-width", TogglePart::outlineWidth},
+      {"icon-color", TogglePart::foreground},
+      {"state-layer-color", TogglePart::stateLayer}}},
+    {"radio-button",
+     ToggleKind::radio,
+     {{"icon-color", TogglePart::container}, {"state-layer-color", TogglePart::stateLayer}}},
+    {"switch",
+     ToggleKind::switch_,
+     {{"track-color", TogglePart::container},
+      {"track-outline-color", TogglePart::outline},
+      {"track-outline-width", TogglePart::outlineWidth},
+      {"handle-color", TogglePart::foreground},
+      {"icon-color", TogglePart::icon},
+      {"state-layer-color", TogglePart::stateLayer},
+      {"handle-width", TogglePart::thumb},
+      {"handle-height", TogglePart::thumb}}},
+};
+
+// A toggle token read as states and a part: "selected-error-hover-container-color",
+// "disabled-unselected-track-outline-color", "pressed-handle-width". None: a size or shape of
+// the drawing, or the thumb with an icon, which the indicator draws by itself.
+std::optional<std::pair<WidgetStates, TogglePart>> readToggleToken(const ToggleComponent& toggle,
+                                                                   std::string_view name) {
+    WidgetStates states;
+    const std::pair<std::string_view, std::optional<WidgetState>> prefixes[] = {
+        {"disabled-", WidgetState::disabled}, {"selected-", WidgetState::selected},
+        {"unselected-", std::nullopt},        {"error-", WidgetState::error},
+        {"hover-", WidgetState::hovered},     {"focus-", WidgetState::focused},
+        {"pressed-", WidgetState::pressed},
+    };
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, state] : prefixes) {
+            if (name.substr(0, prefix.size()) == prefix) {
+                name.remove_prefix(prefix.size());
+                if (state) {
+                    states.set(*state);
+                }
+                found = true;
+            }
+        }
+    }
+    for (const auto& [part, kind] : toggle.parts) {
+        if (name == part) {
+            return std::make_pair(states, kind);
+        }
+    }
+    return std::nullopt;
+}
+
+OurValue toggleValue(const ToggleLook& look, TogglePart part) {
+    switch (part) {
+        case TogglePart::container:
+            return look.container;
+        case TogglePart::outline:
+            return look.outline;
+        case TogglePart::outlineWidth:
+            return look.outlineWidth;
+        case TogglePart::foreground:
+            return look.foreground;
+        case TogglePart::icon:
+            return look.icon;
+        case TogglePart::stateLayer:
+            return look.stateLayer;
+        case TogglePart::thumb:
+            return look.thumbDiameter;
+    }
+    return 0.0;
+}
 
 // ---- Controls read from a mounted page ----------------------------------------------------
 
@@ -485,6 +573,12 @@ const Deviation kDeviations[] = {
      "a view's app bar is its \"toolbarHeight\" tall, 56 unless the app says otherwise"},
     {"circular-progress-indicator", "size",
      "a ring without a size of its own is 36 across, the size pages are laid out with"},
+    {"checkbox", "unselected-disabled-outline-color",
+     "the outline fades with the whole disabled box (unselected-disabled-container-opacity, "
+     "0.38), which the token names apart from its color"},
+    {"switch", "disabled-unselected-track-outline-color",
+     "the outline fades with the disabled track (disabled-track-opacity, 0.12), which the token "
+     "names apart from its color"},
 };
 
 const Deviation* deviationFor(const std::string& component, const std::string& token) {
@@ -524,6 +618,9 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"circleavatar", "list"},
     {"page", "top-app-bar-small"},
     {"page", "navigation-drawer"},
+    {"checkbox", "checkbox"},
+    {"radio", "radio-button"},
+    {"switch", "switch"},
 };
 
 // Built types that no Material component describes, and why.
@@ -557,6 +654,10 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinoslidingsegmentedbutton", "iOS look: not Material"},
     {"cupertinotextfield", "iOS look: not Material"},
     {"cupertinoactivityindicator", "iOS look: not Material"},
+    {"cupertinocheckbox", "iOS look: not Material"},
+    {"cupertinoradio", "iOS look: not Material"},
+    {"cupertinoswitch", "iOS look: not Material"},
+    {"radiogroup", "holds the chosen value of its radios; draws nothing of its own"},
 };
 
 // ---- Comparing ----------------------------------------------------------------------------
@@ -580,6 +681,12 @@ QColor tokenColor(const ComponentTokens& tokens, const std::string& token, const
     for (const char* selection : {"selected-", "unselected-"}) {
         if (!tokens.count(opacityName) && opacityName.rfind(selection, 0) == 0) {
             opacityName = opacityName.substr(std::string(selection).size());
+        }
+    }
+    // "disabled-selected-track-opacity" is given once for both sides: "disabled-track-opacity".
+    for (const char* selection : {"disabled-selected-", "disabled-unselected-"}) {
+        if (!tokens.count(opacityName) && opacityName.rfind(selection, 0) == 0) {
+            opacityName = "disabled-" + opacityName.substr(std::string(selection).size());
         }
     }
     const auto opacity = tokens.find(opacityName);
@@ -659,6 +766,29 @@ TEST_P(MaterialTokens, ButtonLikeControlsDrawTheirComponentTokens) {
     }
 }
 
+TEST_P(MaterialTokens, TogglesDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    const TogglePalette palette = TogglePalette::from(theme.theme());
+    for (const ToggleComponent& toggle : kToggleComponents) {
+        ASSERT_TRUE(table_.count(toggle.component)) << "no tokens for " << toggle.component;
+        for (const auto& [token, value] : table_.at(toggle.component)) {
+            const auto read = readToggleToken(toggle, token);
+            if (!read || std::holds_alternative<std::string>(value)) {
+                continue;
+            }
+            check(toggle.component, token,
+                  toggleValue(resolveToggleLook(toggle.kind, palette, read->first), read->second),
+                  theme);
+        }
+        EXPECT_GE(checked_[toggle.component], 12) << toggle.component << ": too few tokens read";
+    }
+    for (const auto& [component, kind] :
+         {std::pair{"checkbox", ToggleKind::checkbox}, std::pair{"radio-button", ToggleKind::radio},
+          std::pair{"switch", ToggleKind::switch_}}) {
+        check(component, "state-layer-size", toggleMetrics(kind).stateLayerDiameter, theme);
+    }
+}
+
 TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {
     const ThemeScope theme(nullptr, themeData(GetParam()));
     for (const MountedRow& row : kMountedRows) {
@@ -683,6 +813,9 @@ TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
     }
     for (const MountedRow& row : kMountedRows) {
         checkedComponents.insert(row.component);
+    }
+    for (const ToggleComponent& toggle : kToggleComponents) {
+        checkedComponents.insert(toggle.component);
     }
     std::set<std::string> listed;
     for (const auto& [type, component] : kTypeComponents) {

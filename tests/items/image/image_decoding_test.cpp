@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
+#include "support/decoration_fixtures.h"
 
 namespace {
 
 QByteArray png(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(size, Qt::green);
 }
 
 }  // namespace

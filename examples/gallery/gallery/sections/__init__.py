@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, display, inputs, layout, lists, progress,
-                              scale, scrolling, services, text)
+                              scale, scrolling, services, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -28,6 +28,8 @@ SECTIONS = {
                        "every source, avatars.", display.build),
     "buttons": Section("Buttons", "smart_button", "Every button kind, chips and segmented "
                        "buttons.", buttons.build),
+    "toggles": Section("Toggles", "toggle_on", "Checkboxes, radio groups and switches, "
+                       "Material and iOS-style.", toggles.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "

@@ -2,8 +2,8 @@
 
 #include <QQuickItem>
 
-#include "controls/core/focus_request.h"
 #include "base/control.h"
+#include "controls/core/focus_request.h"
 
 // Focuses `item` on its first build when "autofocus" is true.
 void takeAutofocus(QQuickItem& item, const Control& control, bool firstBuild);

@@ -1,4 +1,4 @@
-#include "controls/buttons/button_take_focus.h"
+#include "controls/core/take_focus.h"
 
 void takeAutofocus(QQuickItem& item, const Control& control, bool firstBuild) {
     if (firstBuild && control.attrBool(QStringLiteral("autofocus"), false).value_or(false)) {
