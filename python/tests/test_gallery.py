@@ -74,6 +74,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "scrolling": {"column", "outlinedbutton", "filledtonalbutton"},
                     "text": {"text", "textspan"},
                     "canvas": {"canvas", "line", "circle", "path", "text"},
+                    "toggles": {"checkbox", "radiogroup", "radio", "switch", "cupertinoswitch"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
                                 "cupertinoslidingsegmentedbutton"},

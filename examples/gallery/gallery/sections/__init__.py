@@ -18,8 +18,8 @@ class Section:
 SECTIONS = {
     "layout": Section("Layout", "dashboard", "Containers, rows, columns, stacks, cards, "
                       "responsive rows and dividers.", layout.build),
-    "lists": Section("Lists", "list", "100,000 rows built as they scroll in, dividers, "
-                     "reversed and horizontal lists.", lists.build),
+    "lists": Section("Lists", "list", "100,000 rows built as they scroll in, a grid of "
+                     "pictures, a list sorted by dragging.", lists.build),
     "scrolling": Section("Scrolling", "swap_vert", "Scroll modes and bars, scroll requests "
                          "from the server, scroll events.", scrolling.build),
     "text": Section("Text", "text_fields", "Text styles, rich text with clickable spans, "
