@@ -1,6 +1,7 @@
 #include "state/control_tree.h"
 
 #include <QHash>
+#include <unordered_map>
 
 #include "base/number_text.h"
 
@@ -98,53 +99,75 @@ QStringList getAllDescendantIds(const ControlMap& map, const QString& id) {
     return ids;
 }
 
-std::optional<QString> findControlLoop(const ControlMap& map, const QStringList& starts) {
-    // Depth first with three colours: a child still on the path closes a loop. A registration
-    // checks every control of the page, so each step costs as few look-ups as it can: one in
-    // the marks and one in the map per child, and the path keeps the child lists it walks.
+namespace {
+
+// Depth first with three colours: a child still on the path closes a loop. A registration
+// checks every control of the page, so each step costs one look-up of the child's id in the
+// map; the marks are kept by the map entry's address (which stays put while the map does not
+// change), and the path keeps the child lists it walks.
+template <typename ForEachStart>
+std::optional<QString> findLoopFrom(const ControlMap& map, qsizetype expected,
+                                    ForEachStart forEachStart) {
     enum Mark : char { onPath = 1, done = 2 };
     struct Step {
-        QString id;
+        const Control* control;
         const QStringList* children;
         qsizetype next;
     };
-    QHash<QString, char> marks;
-    marks.reserve(starts.size());
+    std::unordered_map<const Control*, char> marks;
+    marks.reserve(std::size_t(expected));
     std::vector<Step> path;
-    for (const QString& start : starts) {
-        if (marks.contains(start)) {
-            continue;
+    std::optional<QString> looped;
+    forEachStart([&](const Control& start) {
+        if (looped || !marks.try_emplace(&start, onPath).second) {
+            return;
         }
-        const auto found = map.constFind(start);
-        if (found == map.constEnd()) {
-            continue;
-        }
-        marks.insert(start, onPath);
-        path.push_back({start, &found->childIds(), 0});
+        path.push_back({&start, &start.childIds(), 0});
         while (!path.empty()) {
             Step& step = path.back();
             if (step.next == step.children->size()) {
-                marks[step.id] = done;
+                marks[step.control] = done;
                 path.pop_back();
                 continue;
             }
             const QString& childId = step.children->at(step.next++);
-            if (const auto mark = marks.constFind(childId); mark != marks.constEnd()) {
-                if (*mark == onPath) {
-                    return childId;
-                }
-                continue;
-            }
             const auto child = map.constFind(childId);
             if (child == map.constEnd()) {
                 continue;
             }
-            marks.insert(childId, onPath);
-            // The map does not change during the search: its child lists stay where they are.
-            path.push_back({childId, &child->childIds(), 0});
+            const auto [mark, added] = marks.try_emplace(&*child, onPath);
+            if (!added) {
+                if (mark->second == onPath) {
+                    looped = childId;
+                    path.clear();
+                    return;
+                }
+                continue;
+            }
+            path.push_back({&*child, &child->childIds(), 0});
         }
-    }
-    return std::nullopt;
+    });
+    return looped;
+}
+
+}  // namespace
+
+std::optional<QString> findControlLoop(const ControlMap& map, const QStringList& starts) {
+    return findLoopFrom(map, starts.size(), [&map, &starts](const auto& visit) {
+        for (const QString& id : starts) {
+            if (const auto found = map.constFind(id); found != map.constEnd()) {
+                visit(*found);
+            }
+        }
+    });
+}
+
+std::optional<QString> findControlLoop(const ControlMap& map) {
+    return findLoopFrom(map, map.size(), [&map](const auto& visit) {
+        for (const Control& control : map) {
+            visit(control);
+        }
+    });
 }
 
 void checkInsertPositions(const std::vector<Control>& controls) {

@@ -2,12 +2,11 @@
 
 #include <QSet>
 #include <QStringList>
-
 #include <stdexcept>
 #include <vector>
 
-#include "state/app_state.h"
 #include "protocol/control_props_update.h"
+#include "state/app_state.h"
 
 // The deepest nesting that the shell builds: each level costs about 1.2 KB of stack (see the
 // control slot), and real pages are a few dozen levels deep. Below it, an error box stands in.
@@ -81,6 +80,8 @@ void appendProps(ControlMap& map, const std::vector<ControlPropsUpdate>& propsLi
 // A control that the child lists lead back to from one of `starts` (or from its own
 // descendants): building it would never end. None when the tree below them is a tree.
 std::optional<QString> findControlLoop(const ControlMap& map, const QStringList& starts);
+// The same from every control of the map.
+std::optional<QString> findControlLoop(const ControlMap& map);
 
 // Throws ReducerError when a control's "at" is not an integer; checked before anything changes.
 void checkInsertPositions(const std::vector<Control>& controls);

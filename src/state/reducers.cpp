@@ -163,7 +163,7 @@ struct Reducer {
             throw ReducerError("A registration answer without error has no session");
         }
         const ControlMap& tree = response.session->controls;
-        if (const std::optional<QString> looped = findControlLoop(tree, tree.keys())) {
+        if (const std::optional<QString> looped = findControlLoop(tree)) {
             throw ReducerError("Control " + looped->toStdString() +
                                " would be its own ancestor; the session's tree is dropped");
         }
