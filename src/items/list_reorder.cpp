@@ -63,6 +63,15 @@ std::optional<ListReorder::Drop> ListReorder::end() {
     return drop;
 }
 
+void ListReorder::cancel() {
+    if (!isDragging()) {
+        return;
+    }
+    setTicking(false);
+    index_ = -1;
+    list_.setLift(std::nullopt);
+}
+
 double ListReorder::overEdge() const {
     const double leading = pointer_ - grab_;
     const double extent = list_.itemExtent(index_);

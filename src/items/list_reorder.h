@@ -51,6 +51,8 @@ public:
     void moveTo(QPointF point);
     // Puts the item down; none when nothing was dragged.
     std::optional<Drop> end();
+    // Puts the item back where it was, with no drop: the items changed under the drag.
+    void cancel();
 
 private:
     double along(QPointF point) const;

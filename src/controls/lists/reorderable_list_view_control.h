@@ -24,6 +24,8 @@ protected:
     std::vector<Control> items(const ControlBuild& build) const override;
     ItemNode present(const QString& id, ItemNode root) override;
     void released(const QString& id) override;
+    // A drag under way ends where it began, with no events: its item may be gone.
+    void orderChanged() override { reorder_.cancel(); }
 
 private:
     bool startDrag(const QQuickItem* item, QPointF scene) override;

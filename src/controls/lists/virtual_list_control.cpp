@@ -106,6 +106,7 @@ void VirtualListControl::setOrder(QStringList ids) {
     }
     ids_ = std::move(unique);
     indexOf_ = std::move(indexOf);
+    orderChanged();
     list_->setItems(int(ids_.size()), previous);
     // Children that went lose their slots now; the list asks again for the ones it shows.
     for (auto it = slots_.begin(); it != slots_.end();) {

@@ -32,6 +32,8 @@ protected:
     virtual ItemNode present(const QString& /*id*/, ItemNode root) { return root; }
     // The child's item was let go.
     virtual void released(const QString& /*id*/) {}
+    // The items are others now, or in another order: indices held from before are stale.
+    virtual void orderChanged() {}
 
     // "itemExtent" and "firstItemPrototype".
     static void readItemSizing(const Control& control, VirtualListSettings& settings);

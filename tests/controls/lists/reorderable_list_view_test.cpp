@@ -201,6 +201,27 @@ TEST(ReorderableListView, AnAnchorLeavesItsShareOfTheViewportBeforeTheItems) {
     }
 }
 
+TEST(ReorderableListView, ChildrenChangedByTheServerMidDragEndTheDragWithoutAMove) {
+    MountedTree tree(reorderPage({}, 3));
+    ReorderDragTarget* target = ReorderDragTarget::around(tree.item("i0"));
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->startDrag(tree.item("i0"), {10, 25}));
+    target->dragTo({10, 145});
+    // The server drops the dragged item while it is held.
+    tree.apply(QStringLiteral(
+        R"({"action":"replacePageControls","payload":{"ids":["lv"],"controls":[)"
+        R"({"i":"i1","p":"lv","t":"container","c":[],"height":"50"},)"
+        R"({"i":"i2","p":"lv","t":"container","c":[],"height":"50"}],"remove":false}})"));
+    target->endDrag();
+    tree.host->layoutNow();
+    EXPECT_EQ(reorderEvents(tree), QStringList({R"(reorder_start {"old":0})"}));
+    EXPECT_EQ(shownOrder(tree, {"i1", "i2"}), QStringList({"i1", "i2"}));
+    EXPECT_EQ(tree.rect("i1").y(), 0);
+    // The next drag works.
+    drag(tree, {780, 25}, {780, 95});
+    EXPECT_EQ(reorderEvents(tree).last(), R"(reorder {"old":0,"new":1})");
+}
+
 TEST(ReorderableListView, ADisabledListDoesNotDrag) {
     MountedTree tree(reorderPage(R"("disabled":"true")", 3));
     drag(tree, {780, 25}, {780, 145});
