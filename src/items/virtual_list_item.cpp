@@ -120,6 +120,14 @@ void VirtualListItem::fitGrid(std::optional<double> crossExtent) {
     }
 }
 
+void VirtualListItem::forgetBuilt() {
+    built_.clear();
+    liftedNode_ = {};
+    firstBuilt_ = 0;
+    lastBuilt_ = -1;
+    markNeedsLayout();
+}
+
 double VirtualListItem::paddingBefore() const {
     return anchorSpace_ + (vertical() ? settings_.padding.top : settings_.padding.left);
 }

@@ -92,6 +92,9 @@ public:
     // a new item: measured extents move with their items. Empty `previous`: all new.
     void setItems(int count, const std::vector<int>& previous = {});
 
+    // The items built are no longer valid (the source let them go): the next layout asks again.
+    void forgetBuilt();
+
     // The list's own scroll position, which the scroll wrappers move and listen to: requests,
     // the bar and "onScroll" act on the list itself.
     ScrollPosition& position() { return position_; }

@@ -43,7 +43,14 @@ VirtualListSettings ReorderableListViewControl::settings(const ControlBuild& bui
     backend_ = &build.env.backend;
     id_ = build.id();
     disabled_ = build.disabled();
-    handles_ = control.attrBool(QStringLiteral("showDefaultDragHandles"), true).value_or(true);
+    const bool handles =
+        control.attrBool(QStringLiteral("showDefaultDragHandles"), true).value_or(true);
+    if (handles != handles_) {
+        // The items come back to the list with or without their rows.
+        handles_ = handles;
+        list().forgetBuilt();
+        rows_.clear();
+    }
     rightToLeft_ = build.direction() == TextDirection::RightToLeft;
     handleColor_ = build.theme.roleColor(ColorRole::onSurfaceVariant);
     cursor_ = toQtCursorShape(
@@ -56,9 +63,6 @@ VirtualListSettings ReorderableListViewControl::settings(const ControlBuild& bui
     const auto footer = build.namedChild(QStringLiteral("footer"));
     headerId_ = header ? header->id() : QString();
     footerId_ = footer ? footer->id() : QString();
-    if (!handles_) {
-        rows_.clear();
-    }
     for (auto& [id, row] : rows_) {
         row->setAxis(common.axis, rightToLeft_);
         row->handle().setColor(handleColor_);

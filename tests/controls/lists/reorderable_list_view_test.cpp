@@ -162,6 +162,19 @@ TEST(ReorderableListView, WithoutDefaultHandlesItemsBringTheirOwn) {
     EXPECT_EQ(ReorderDragTarget::around(tree.item("v")), nullptr);
 }
 
+TEST(ReorderableListView, TheDefaultHandlesComeAndGoWithTheAttribute) {
+    MountedTree tree(reorderPage({}, 3));
+    tree.setAttrs("lv", R"({"showdefaultdraghandles":"false"})");
+    EXPECT_EQ(findItem<DragHandleItem>(tree.window.contentItem()), nullptr);
+    EXPECT_EQ(tree.rect("i1"), QRectF(0, 50, 800, 50));
+    drag(tree, {780, 25}, {780, 145});
+    EXPECT_TRUE(reorderEvents(tree).isEmpty());
+    tree.setAttrs("lv", R"({"showdefaultdraghandles":"true"})");
+    EXPECT_NE(findItem<DragHandleItem>(tree.window.contentItem()), nullptr);
+    drag(tree, {780, 25}, {780, 145});
+    EXPECT_EQ(reorderEvents(tree).last(), R"(reorder {"old":0,"new":2})");
+}
+
 TEST(ReorderableListView, HeldAgainstTheBottomTheListScrollsOnAndTheItemLandsFarBelow) {
     MountedTree tree(reorderPage({}, 200));
     auto* list = findItem<VirtualListItem>(tree.window.contentItem());
