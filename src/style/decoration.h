@@ -29,6 +29,9 @@ struct Border {
     std::optional<BorderSide> bottom;
     std::optional<BorderSide> left;
     bool operator==(const Border&) const = default;
+
+    // The same side all round.
+    static Border all(const BorderSide& side) { return {side, side, side, side}; }
 };
 
 enum class OutlinedShapeKind {

@@ -15,10 +15,6 @@ namespace {
 constexpr double kFocusRingWidth = 2;
 constexpr double kFocusRingGap = 2;
 
-Border uniformBorder(const BorderSide& side) {
-    return Border{side, side, side, side};
-}
-
 // The corner radius of a shape on a box of `size`.
 BorderRadius cornerRadii(const OutlinedBorder& shape, QSizeF size) {
     switch (shape.kind) {
@@ -142,7 +138,7 @@ void ButtonBodyItem::applyShape() {
         decoration.color = applySurfaceTint(look_.background, look_.surfaceTint, look_.elevation);
     }
     if (look_.side && look_.side->width > 0) {
-        decoration.border = uniformBorder(*look_.side);
+        decoration.border = Border::all(*look_.side);
     }
     decoration.shadows = elevationShadows(look_.elevation, look_.shadow);
     const BorderRadius radii = cornerRadii(look_.shape, box);
@@ -161,7 +157,7 @@ void ButtonBodyItem::applyShape() {
     focusRing_->setVisible(ring);
     if (ring) {
         BoxDecoration outline;
-        outline.border = uniformBorder(BorderSide{look_.focusRing, kFocusRingWidth, 1.0});
+        outline.border = Border::all(BorderSide{look_.focusRing, kFocusRingWidth, 1.0});
         const double grow = kFocusRingGap;
         outline.borderRadius = BorderRadius{radii.topLeft + grow, radii.topRight + grow,
                                             radii.bottomLeft + grow, radii.bottomRight + grow};

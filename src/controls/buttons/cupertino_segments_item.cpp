@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "items/decoration_item.h"
 #include "animation/implicit_animator.h"
+#include "items/decoration_item.h"
 #include "style/insets_margins.h"
 
 namespace {
@@ -17,11 +17,6 @@ constexpr std::chrono::milliseconds kThumbSlide{250};
 
 BorderRadius uniform(double radius) {
     return {radius, radius, radius, radius};
-}
-
-Border uniformBorder(const QColor& color) {
-    const BorderSide side{color, 1.0};
-    return Border{side, side, side, side};
 }
 
 }  // namespace
@@ -200,7 +195,7 @@ void CupertinoSegmentsItem::placeMarks() {
     track.color = look_.track;
     track.borderRadius = uniform(look_.sliding ? kTrackRadius : kBarRadius);
     if (!look_.sliding) {
-        track.border = uniformBorder(look_.border);
+        track.border = Border::all(BorderSide{look_.border});
     }
     background_->setDecoration(track);
     background_->setSize(box.size());

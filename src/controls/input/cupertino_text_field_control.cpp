@@ -57,7 +57,7 @@ std::optional<Border> cupertinoBorder(const ThemeScope& theme, const Control& co
             control.attrDouble(QStringLiteral("borderWidth")).value_or(kBorderWidth)};
         const QString name = text->trimmed().toLower();
         if (name == QLatin1String("outline")) {
-            return Border{side, side, side, side};
+            return Border::all(side);
         }
         if (name == QLatin1String("underline")) {
             return Border{std::nullopt, std::nullopt, side, std::nullopt};

@@ -275,8 +275,7 @@ void InputDecoratorItem::updateBorder() {
     decoration.color = look_.fill;
     decoration.borderRadius = look_.radius;
     if (look_.kind == FormFieldInputBorder::outline && look_.side) {
-        const BorderSide side = *look_.side;
-        decoration.border = Border{side, side, side, side};
+        decoration.border = Border::all(*look_.side);
     }
     border_->setDecoration(decoration);
     border_->setPosition(box_.topLeft());

@@ -36,18 +36,13 @@ constexpr double kCupertinoTrackWidth = 51;
 constexpr double kCupertinoTrackHeight = 31;
 constexpr double kCupertinoThumbInset = 1.5;
 
-Border uniformBorder(const QColor& color, double width) {
-    const BorderSide side{color, width, -1.0};
-    return Border{side, side, side, side};
-}
-
 BoxDecoration filledBox(const QColor& fill, const QColor& outline, double outlineWidth) {
     BoxDecoration box;
     if (fill.alpha() > 0) {
         box.color = fill;
     }
     if (outlineWidth > 0 && outline.alpha() > 0) {
-        box.border = uniformBorder(outline, outlineWidth);
+        box.border = Border::all(BorderSide{outline, outlineWidth});
     }
     return box;
 }

@@ -180,8 +180,7 @@ void ToggleItem::placeDecorations() {
                            .shrunkBy({2, 2, 2, 2})
                            .grownBy({kFocusRingGap, kFocusRingGap, kFocusRingGap, kFocusRingGap});
     BoxDecoration outline;
-    const BorderSide side{focusRingColor_, kFocusRingWidth, -1.0};
-    outline.border = Border{side, side, side, side};
+    outline.border = Border::all(BorderSide{focusRingColor_, kFocusRingWidth, -1.0});
     const double radius = std::min(area.width(), area.height()) / 2;
     outline.borderRadius = BorderRadius{radius, radius, radius, radius};
     focusRing_->setDecoration(outline);
