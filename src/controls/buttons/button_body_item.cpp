@@ -4,6 +4,7 @@
 
 #include "items/accessible_role.h"
 #include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 #include "layout/child_baseline.h"
 #include "painting/material_elevation.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kFocusRingWidth = 2;
 constexpr double kFocusRingGap = 2;
 
 // The corner radius of a shape on a box of `size`.
@@ -32,11 +32,10 @@ BorderRadius cornerRadii(const OutlinedBorder& shape, QSizeF size) {
 
 ButtonBodyItem::ButtonBodyItem()
     : background_(std::make_unique<DecorationItem>()),
-      focusRing_(std::make_unique<DecorationItem>()) {
+      focusRing_(std::make_unique<FocusRingItem>()) {
     background_->setParentItem(this);
     background_->stackBefore(&ink());
     focusRing_->setParentItem(this);
-    focusRing_->setVisible(false);
     refreshLook();
 }
 
@@ -153,17 +152,10 @@ void ButtonBodyItem::applyShape() {
     ink().setSize(box);
     ink().setRadius(radii.topLeft);
 
-    const bool ring = hasKeyboardFocus();
-    focusRing_->setVisible(ring);
-    if (ring) {
-        BoxDecoration outline;
-        outline.border = Border::all(BorderSide{look_.focusRing, kFocusRingWidth, 1.0});
-        const double grow = kFocusRingGap;
-        outline.borderRadius = BorderRadius{radii.topLeft + grow, radii.topRight + grow,
-                                            radii.bottomLeft + grow, radii.bottomRight + grow};
-        focusRing_->setDecoration(outline);
-        focusRing_->setPosition({-grow, -grow});
-        focusRing_->setSize(box.grownBy({grow, grow, grow, grow}));
+    if (hasKeyboardFocus()) {
+        focusRing_->surround(QRectF({}, box), radii, look_.focusRing, kFocusRingGap);
+    } else {
+        focusRing_->setVisible(false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "items/activatable_item.h"
 
 class DecorationItem;
+class FocusRingItem;
 
 // The body that every button kind draws: its shaped, raised background, the ink of its
 // interaction states, a focus ring, and one content item (the label row) laid out inside the
@@ -60,6 +61,6 @@ private:
     std::function<void(const ButtonLook&)> onLookChanged_;
     ButtonLook look_;
     std::unique_ptr<DecorationItem> background_;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
     QQuickItem* content_ = nullptr;
 };

@@ -7,14 +7,10 @@
 
 #include "controls/toggles/toggle_indicator_item.h"
 #include "items/accessible_role.h"
-#include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 
 namespace {
-
-constexpr double kFocusRingWidth = 2;
-// The ring of an iOS-style toggle, which has no state layer, stands this far out of its box.
-constexpr double kFocusRingGap = 2;
 
 bool isTight(double min, double max) {
     return std::isfinite(max) && min >= max;
@@ -46,13 +42,12 @@ ToggleItem::ToggleItem()
       content_(std::make_unique<QQuickItem>()),
       scale_(std::make_unique<QQuickScale>()),
       indicator_(std::make_unique<ToggleIndicatorItem>()),
-      focusRing_(std::make_unique<DecorationItem>()) {
+      focusRing_(std::make_unique<FocusRingItem>()) {
     content_->setParentItem(this);
     scale_->appendToItem(content_.get());
     ink().setParentItem(content_.get());
     indicator_->setParentItem(content_.get());
     focusRing_->setParentItem(content_.get());
-    focusRing_->setVisible(false);
 }
 
 ToggleItem::~ToggleItem() {
@@ -168,24 +163,16 @@ void ToggleItem::placeDecorations() {
     ink().setPosition(center - QPointF(diameter / 2, diameter / 2));
     ink().setRadius(diameter / 2);
 
-    const bool ring = hasKeyboardFocus();
-    focusRing_->setVisible(ring);
-    if (!ring) {
+    if (!hasKeyboardFocus()) {
+        focusRing_->setVisible(false);
         return;
     }
-    // Around the state layer; an iOS-style toggle's ring hugs its drawn part.
+    // The ring's outer edge lies on the state layer; an iOS-style toggle, which has none, gets
+    // it on the edge of its drawn part.
     const QSizeF area =
-        diameter > 0 ? QSizeF(diameter, diameter)
-                     : QSizeF(metrics_.width, metrics_.height)
-                           .shrunkBy({2, 2, 2, 2})
-                           .grownBy({kFocusRingGap, kFocusRingGap, kFocusRingGap, kFocusRingGap});
-    BoxDecoration outline;
-    outline.border = Border::all(BorderSide{focusRingColor_, kFocusRingWidth, -1.0});
-    const double radius = std::min(area.width(), area.height()) / 2;
-    outline.borderRadius = BorderRadius{radius, radius, radius, radius};
-    focusRing_->setDecoration(outline);
-    focusRing_->setPosition(center - QPointF(area.width() / 2, area.height() / 2));
-    focusRing_->setSize(area);
+        diameter > 0 ? QSizeF(diameter, diameter) : QSizeF(metrics_.width, metrics_.height);
+    focusRing_->surroundRound(QRectF(center - QPointF(area.width() / 2, area.height() / 2), area),
+                              focusRingColor_, -FocusRingItem::lineWidth);
 }
 
 QSizeF ToggleItem::performLayout(const BoxConstraints& constraints) {

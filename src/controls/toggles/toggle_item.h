@@ -8,7 +8,7 @@
 #include "controls/toggles/toggle_look.h"
 #include "items/activatable_item.h"
 
-class DecorationItem;
+class FocusRingItem;
 class QQuickScale;
 class ToggleIndicatorItem;
 
@@ -72,6 +72,6 @@ private:
     std::unique_ptr<QQuickItem> content_;
     std::unique_ptr<QQuickScale> scale_;
     std::unique_ptr<ToggleIndicatorItem> indicator_;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
     QPointer<QQuickItem> label_;
 };
