@@ -1,15 +1,15 @@
 #include "controls/buttons/button_defaults.h"
 
 #include "style/color_opacity.h"
+#include "style/state_layer.h"
 
 namespace {
 
-// Material 3 state layer and disabled opacities.
-constexpr double kHoverOpacity = 0.08;
-constexpr double kFocusOpacity = 0.12;
-constexpr double kPressOpacity = 0.12;
-constexpr double kDisabledContentOpacity = 0.38;
-constexpr double kDisabledContainerOpacity = 0.12;
+constexpr double kHoverOpacity = StateLayerOpacity::hover;
+constexpr double kFocusOpacity = StateLayerOpacity::focus;
+constexpr double kPressOpacity = StateLayerOpacity::pressed;
+constexpr double kDisabledContentOpacity = StateLayerOpacity::disabledContent;
+constexpr double kDisabledContainerOpacity = StateLayerOpacity::disabledContainer;
 // The "style" defaults' overlay.
 constexpr double kStyleOverlayOpacity = 0.08;
 

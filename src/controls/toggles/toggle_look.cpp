@@ -1,16 +1,13 @@
 #include "controls/toggles/toggle_look.h"
 
 #include "style/color_opacity.h"
+#include "style/state_layer.h"
 #include "style/theme/theme_data.h"
 
 namespace {
 
-// Material 3 state layer and disabled opacities.
-constexpr double kHoverOpacity = 0.08;
-constexpr double kFocusOpacity = 0.12;
-constexpr double kPressedOpacity = 0.12;
-constexpr double kDisabledOpacity = 0.38;
-constexpr double kDisabledTrackOpacity = 0.12;
+constexpr double kDisabledOpacity = StateLayerOpacity::disabledContent;
+constexpr double kDisabledTrackOpacity = StateLayerOpacity::disabledContainer;
 
 // Material 3 sizes: the box, ring and track, and the thumb in each state.
 constexpr double kCheckboxOutlineWidth = 2;
@@ -58,19 +55,12 @@ struct Interaction {
 // The overlay of the strongest interaction: pressed, then focused, then hovered.
 QColor stateLayer(const Interaction& is, const QColor& pressed, const QColor& hover,
                   const QColor& focus) {
-    if (is.disabled) {
-        return Qt::transparent;
-    }
-    if (is.pressed) {
-        return scaledOpacity(pressed, kPressedOpacity);
-    }
-    if (is.focused) {
-        return scaledOpacity(focus, kFocusOpacity);
-    }
-    if (is.hovered) {
-        return scaledOpacity(hover, kHoverOpacity);
-    }
-    return Qt::transparent;
+    WidgetStates states;
+    states.set(WidgetState::disabled, is.disabled);
+    states.set(WidgetState::pressed, is.pressed);
+    states.set(WidgetState::focused, is.focused);
+    states.set(WidgetState::hovered, is.hovered);
+    return stateLayerOverlay(states, pressed, focus, hover);
 }
 
 // The Material toggles press with the color of the state they move to.
