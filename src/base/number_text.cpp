@@ -154,8 +154,14 @@ QString realToText(double value) {
     if (std::isinf(value)) {
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     }
-    // RapidJSON's shortest round-trip form; it already writes whole numbers as "640.0".
+    // RapidJSON's shortest round-trip form; it already writes whole numbers as "640.0", and
+    // exponents from 1e21 up and below 1e-6. A positive exponent gets its sign: "1e+21".
     char buffer[32];
     const char* end = rapidjson::internal::dtoa(value, buffer);
-    return QString::fromLatin1(buffer, end - buffer);
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    const qsizetype exponent = text.indexOf(QLatin1Char('e'));
+    if (exponent >= 0 && exponent + 1 < text.size() && text[exponent + 1] != QLatin1Char('-')) {
+        text.insert(exponent + 1, QLatin1Char('+'));
+    }
+    return text;
 }

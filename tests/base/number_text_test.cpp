@@ -14,6 +14,13 @@ TEST(RealToText, WritesShortestRoundTripWithPointOnWholeNumbers) {
         {-3, "-3.0"},
         {0.1, "0.1"},
         {1.0 / 3, "0.3333333333333333"},
+        {0.25, "0.25"},
+        {37.25, "37.25"},
+        {1e20, "100000000000000000000.0"},
+        {1e21, "1e+21"},
+        {-1.5e300, "-1.5e+300"},
+        {0.000001, "0.000001"},
+        {1e-7, "1e-7"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };
