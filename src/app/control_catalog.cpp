@@ -9,7 +9,9 @@
 #include "controls/layout/layout_controls.h"
 #include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
+#include "controls/pickers/picker_controls.h"
 #include "controls/services/service_controls.h"
+#include "controls/sliders/slider_controls.h"
 #include "controls/toggles/toggle_controls.h"
 
 namespace {
@@ -27,10 +29,7 @@ constexpr const char* kNotBuiltYet[] = {
     "menuitembutton",
     "expansionpanellist",
     "datepicker",
-    "cupertinodatepicker",
     "timepicker",
-    "cupertinotimerpicker",
-    "cupertinopicker",
     "cupertinobottomsheet",
     "draggable",
     "dragtarget",
@@ -49,9 +48,6 @@ constexpr const char* kNotBuiltYet[] = {
     "reorderabledraggable",
     "autocomplete",
     "searchbar",
-    "slider",
-    "cupertinoslider",
-    "rangeslider",
     "autofillgroup",
     "dropdown",
     "dropdownm2",
@@ -88,6 +84,8 @@ const ControlRegistry& controlRegistry() {
         registerListControls(registry);
         registerCanvasControls(registry);
         registerToggleControls(registry);
+        registerSliderControls(registry);
+        registerPickerControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

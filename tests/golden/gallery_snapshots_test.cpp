@@ -98,6 +98,10 @@ const Snapshot kSnapshots[] = {
     {"buttons_dark", "/buttons", "indigo", "dark"},
     {"toggles", "/toggles"},
     {"toggles_dark", "/toggles", "indigo", "dark"},
+    {"sliders", "/sliders"},
+    {"sliders_dark", "/sliders", "indigo", "dark"},
+    {"pickers", "/pickers"},
+    {"pickers_dark", "/pickers", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -27,9 +27,12 @@ public:
         events.push_back({controlId, name, data});
     }
     void updateControlState(const QString& controlId, const std::vector<ControlAttr>& attrs,
-                            bool client, bool) override {
+                            bool client, bool server) override {
         for (const ControlAttr& attr : attrs) {
             updates.push_back({controlId, attr.name, attr.value});
+            if (server) {
+                serverUpdates.push_back({controlId, attr.name, attr.value});
+            }
         }
         if (client && writeBackTo != nullptr) {
             applyWriteBack(*writeBackTo, controlWriteBack(controlId, attrs));
@@ -45,6 +48,8 @@ public:
 
     std::vector<Event> events;
     std::vector<Event> updates;
+    // The updates that also went to the server.
+    std::vector<Event> serverUpdates;
     QHash<QString, MethodHandler> methods;
     // Where client updates go, as the session applies them; none: only recorded.
     Store* writeBackTo = nullptr;

@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         BuildLogCase{R"({"i":"c","p":"root","t":"transparentpointer","c":[]})",
                      {"TransparentPointer build: c"}},
         BuildLogCase{R"({"i":"c","p":"root","t":"filepicker","c":[]})", {"FilePicker build: c"}},
+        BuildLogCase{R"({"i":"c","p":"root","t":"slider","c":[]})", {"SliderControl build: c"}},
+        // A range slider's line, then the slider's.
+        BuildLogCase{R"({"i":"c","p":"root","t":"rangeslider","c":[]})",
+                     {"RangeSliderControl build: c", "SliderControl build: c"}},
         // Not built yet: the error box writes no build line.
-        BuildLogCase{R"({"i":"c","p":"root","t":"slider","c":[]})", {}}));
+        BuildLogCase{R"({"i":"c","p":"root","t":"markdown","c":[]})", {}}));
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "items/filled_item.h"
 #include "controls/core/control_factory.h"
 #include "controls/toggles/toggle_look.h"
+#include "controls/sliders/slider_look.h"
 #include "controls/display/divider_item.h"
 #include "controls/navigation/drawer_destination_item.h"
 #include "layout/padding_box.h"
@@ -560,6 +561,47 @@ const MountedRow kMountedRows[] = {
      }},
 };
 
+// ---- Sliders ------------------------------------------------------------------------------
+
+// A slider token: the states it is for and what it names in the resolved look; none for a size.
+struct SliderToken {
+    const char* token;
+    std::vector<WidgetState> states;
+    QColor SliderLook::*part;
+};
+
+const SliderToken kSliderTokens[] = {
+    {"active-track-color", {}, &SliderLook::activeTrack},
+    {"inactive-track-color", {}, &SliderLook::inactiveTrack},
+    {"disabled-active-track-color", {WidgetState::disabled}, &SliderLook::activeTrack},
+    {"disabled-inactive-track-color", {WidgetState::disabled}, &SliderLook::inactiveTrack},
+    {"handle-color", {}, &SliderLook::thumb},
+    {"hover-handle-color", {WidgetState::hovered}, &SliderLook::thumb},
+    {"focus-handle-color", {WidgetState::focused}, &SliderLook::thumb},
+    {"pressed-handle-color", {WidgetState::pressed}, &SliderLook::thumb},
+    {"disabled-handle-color", {WidgetState::disabled}, &SliderLook::thumb},
+    {"hover-state-layer-color", {WidgetState::hovered}, &SliderLook::stateLayer},
+    {"focus-state-layer-color", {WidgetState::focused}, &SliderLook::stateLayer},
+    {"pressed-state-layer-color", {WidgetState::pressed}, &SliderLook::stateLayer},
+    {"label-container-color", {}, &SliderLook::labelContainer},
+    {"label-label-text-color", {}, &SliderLook::labelText},
+    {"with-tick-marks-active-container-color", {}, &SliderLook::activeTick},
+    {"with-tick-marks-inactive-container-color", {}, &SliderLook::inactiveTick},
+    {"with-tick-marks-disabled-container-color", {WidgetState::disabled}, &SliderLook::activeTick},
+    {"with-overlap-handle-outline-color", {}, &SliderLook::thumbOutline},
+    {"handle-shadow-color", {}, &SliderLook::shadow},
+};
+
+const std::pair<const char*, double SliderMetrics::*> kSliderSizes[] = {
+    {"active-track-height", &SliderMetrics::trackHeight},
+    {"inactive-track-height", &SliderMetrics::trackHeight},
+    {"handle-height", &SliderMetrics::thumbDiameter},
+    {"handle-width", &SliderMetrics::thumbDiameter},
+    {"state-layer-size", &SliderMetrics::stateLayerDiameter},
+    {"with-tick-marks-container-size", &SliderMetrics::tickSize},
+    {"label-container-height", &SliderMetrics::labelHeight},
+};
+
 // ---- Deliberate deviations ----------------------------------------------------------------
 
 struct Deviation {
@@ -576,6 +618,9 @@ const Deviation kDeviations[] = {
     {"checkbox", "unselected-disabled-outline-color",
      "the outline fades with the whole disabled box (unselected-disabled-container-opacity, "
      "0.38), which the token names apart from its color"},
+    {"slider", "disabled-handle-color",
+     "the disabled handle is on-surface at 0.38 laid over surface: opaque, so the track does not "
+     "show through it"},
     {"switch", "disabled-unselected-track-outline-color",
      "the outline fades with the disabled track (disabled-track-opacity, 0.12), which the token "
      "names apart from its color"},
@@ -621,6 +666,8 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"checkbox", "checkbox"},
     {"radio", "radio-button"},
     {"switch", "switch"},
+    {"slider", "slider"},
+    {"rangeslider", "slider"},
 };
 
 // Built types that no Material component describes, and why.
@@ -657,6 +704,10 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinocheckbox", "iOS look: not Material"},
     {"cupertinoradio", "iOS look: not Material"},
     {"cupertinoswitch", "iOS look: not Material"},
+    {"cupertinoslider", "iOS look: not Material"},
+    {"cupertinopicker", "iOS look: not Material"},
+    {"cupertinotimerpicker", "iOS look: not Material"},
+    {"cupertinodatepicker", "iOS look: not Material"},
     {"radiogroup", "holds the chosen value of its radios; draws nothing of its own"},
 };
 
@@ -789,6 +840,24 @@ TEST_P(MaterialTokens, TogglesDrawTheirComponentTokens) {
     }
 }
 
+TEST_P(MaterialTokens, SlidersDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    const SliderPalette palette = SliderPalette::from(theme.theme());
+    ASSERT_TRUE(table_.count("slider"));
+    for (const SliderToken& row : kSliderTokens) {
+        WidgetStates states;
+        for (WidgetState state : row.states) {
+            states.set(state);
+        }
+        check("slider", row.token,
+              resolveSliderLook(SliderKind::material, palette, states).*(row.part), theme);
+    }
+    const SliderMetrics metrics = sliderMetrics(SliderKind::material);
+    for (const auto& [token, size] : kSliderSizes) {
+        check("slider", token, metrics.*size, theme);
+    }
+}
+
 TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {
     const ThemeScope theme(nullptr, themeData(GetParam()));
     for (const MountedRow& row : kMountedRows) {
@@ -817,6 +886,7 @@ TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
     for (const ToggleComponent& toggle : kToggleComponents) {
         checkedComponents.insert(toggle.component);
     }
+    checkedComponents.insert("slider");
     std::set<std::string> listed;
     for (const auto& [type, component] : kTypeComponents) {
         listed.insert(type);

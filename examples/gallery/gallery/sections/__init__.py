@@ -4,7 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, display, inputs, layout, lists, progress,
-                              scale, scrolling, services, text, toggles)
+                              pickers, scale, scrolling, services, sliders, text,
+                              toggles)
 
 
 @dataclass(frozen=True)
@@ -30,6 +31,10 @@ SECTIONS = {
                        "buttons.", buttons.build),
     "toggles": Section("Toggles", "toggle_on", "Checkboxes, radio groups and switches, "
                        "Material and iOS-style.", toggles.build),
+    "sliders": Section("Sliders", "tune", "Sliders continuous and stepped, range sliders, "
+                       "iOS-style sliders.", sliders.build),
+    "pickers": Section("Wheel pickers", "event", "iOS wheels for items, durations, dates "
+                       "and times.", pickers.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
