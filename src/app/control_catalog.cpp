@@ -1,6 +1,7 @@
 #include "app/vanu_app_control.h"
 #include "controls/buttons/button_controls.h"
 #include "controls/canvas/canvas_controls.h"
+#include "controls/charts/chart_controls.h"
 #include "controls/core/control_factory.h"
 #include "controls/core/control_registry.h"
 #include "controls/display/display_controls.h"
@@ -68,9 +69,6 @@ constexpr const char* kNotBuiltYet[] = {
     "navigationbar",
     "cupertinonavigationbar",
     "bottomappbar",
-    "linechart",
-    "barchart",
-    "piechart",
 };
 
 }  // namespace
@@ -87,6 +85,7 @@ const ControlRegistry& controlRegistry() {
         registerServiceControls(registry);
         registerListControls(registry);
         registerCanvasControls(registry);
+        registerChartControls(registry);
         registerToggleControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
