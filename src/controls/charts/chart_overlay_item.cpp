@@ -1,18 +1,5 @@
 #include "controls/charts/chart_overlay_item.h"
 
-#include <QSGNode>
-
-#include "items/painted_picture.h"
-
-namespace {
-
-// The overlay keeps its picture in the node it owns: one per overlay item.
-class OverlayNode final : public QSGNode {
-public:
-    PaintedPicture picture;
-};
-
-}  // namespace
 
 ChartOverlayItem::ChartOverlayItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -37,27 +24,15 @@ void ChartOverlayItem::geometryChange(const QRectF& newGeometry, const QRectF& o
 }
 
 QSGNode* ChartOverlayItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    auto* holder = static_cast<OverlayNode*>(oldNode);
-    if (!holder) {
-        holder = new OverlayNode;
+    if (!dirty_) {
+        return oldNode ? oldNode : picture_.updateNode(*this, nullptr);
     }
-    if (dirty_) {
-        dirty_ = false;
-        const QSizeF size(width(), height());
-        holder->picture.paint(*this, scene_ ? QRectF(QPointF(), size) : QRectF(),
-                              [&](QPainter& painter) {
-                                  painter.setRenderHint(QPainter::Antialiasing);
-                                  scene_->paintOverlay(painter, size, touch_);
-                              });
-        ++paints_;
-        QSGNode* image = holder->firstChild();
-        if (image) {
-            holder->removeChildNode(image);
-        }
-        QSGNode* updated = holder->picture.updateNode(*this, image);
-        if (updated) {
-            holder->appendChildNode(updated);
-        }
-    }
-    return holder;
+    dirty_ = false;
+    const QSizeF size(width(), height());
+    picture_.paint(*this, scene_ ? QRectF(QPointF(), size) : QRectF(), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene_->paintOverlay(painter, size, touch_);
+    });
+    ++paints_;
+    return picture_.updateNode(*this, oldNode);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controls/charts/chart_scene.h"
+#include "items/painted_picture.h"
 
 // Draws what a touch shows over a chart (tooltips, indicators) into a texture of its own: a
 // hover that moves the tooltip paints the tooltip, never the chart's picture below.
@@ -23,6 +24,7 @@ protected:
 private:
     std::shared_ptr<const ChartScene> scene_;
     ChartTouch touch_;
+    PaintedPicture picture_;
     bool dirty_ = true;
     int paints_ = 0;
 };
