@@ -8,6 +8,7 @@ from vanu_kit import Control
 from gallery.sections.common import demo, label
 
 LIVE_POINTS = 60
+WIDTH = 560
 LIVE_TICK_SECONDS = 0.1
 
 
@@ -18,7 +19,8 @@ def axis(side, title=None, **attrs):
 
 def weekday_axis():
     days = ["Mon", "Tue", "Wed", "Thu", "Fri"]
-    labels = [Control("l", Control("text", value=day, theme_style="labelSmall"), value=index)
+    labels = [Control("axislabel", Control("text", value=day, theme_style="labelSmall"),
+                      role="l", value=index)
               for index, day in enumerate(days)]
     return Control("axis", *labels, role="b", labelsInterval=1)
 
@@ -47,7 +49,7 @@ def line_chart():
     return Control("linechart", axis("l", "Sales", labelsSize=32), weekday_axis(),
                    curved, dashed, horizontalGridLines=grid(interval=1), minY=0, maxY=5,
                    border={"b": {"c": "outline", "w": 1}, "l": {"c": "outline", "w": 1}},
-                   height=220, onChartEvent=True)
+                   width=WIDTH, height=220, onChartEvent=True)
 
 
 def bar_chart():
@@ -63,7 +65,8 @@ def bar_chart():
                                       bgToY=10, bgColor="surfaceVariant"),
                               stacked, x=x, barsSpace=4))
     return Control("barchart", axis("l", labelsSize=28), axis("b"), *groups, maxY=10,
-                   horizontalGridLines=grid(interval=2), height=220, onChartEvent=True)
+                   horizontalGridLines=grid(interval=2), width=320, height=220,
+                   onChartEvent=True)
 
 
 def pie_chart():
@@ -82,7 +85,8 @@ def live_chart(gallery):
     series = Control("data", *points, color="secondary", strokeWidth=2,
                      belowLineBgcolor="secondaryContainer")
     chart = Control("linechart", axis("l", labelsSize=28), series, minY=-1.2, maxY=1.2,
-                    minX=0, maxX=LIVE_POINTS - 1, animate=0, interactive=False, height=160)
+                    minX=0, maxX=LIVE_POINTS - 1, animate=0, interactive=False, width=WIDTH,
+                    height=160)
     running = {"task": None, "tick": 0}
 
     async def feed():
@@ -113,8 +117,7 @@ def build(gallery):
         demo("Line chart", line,
              note="a curved line over a gradient area, a dashed line with points, axis "
                   "titles and label controls, a dashed grid; hover for tooltips"),
-        demo("Bar chart and pie chart", Control("row", Control("container", bar, expand=True),
-                                                 pie, spacing=24),
+        demo("Bar chart and pie chart", Control("row", bar, pie, spacing=24),
              note="rods with background rods and stacked rods; sections with titles around "
                   "a centre space; touches are logged"),
         demo("Live", live, start,
