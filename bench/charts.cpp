@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,14 +58,11 @@ const QString& chartJson() {
 }
 
 void renderFrame(QQuickWindow& window) {
-    bool swapped = false;
-    const auto connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    // The frame may be swapped on the render thread: the loop hears of it queued.
+    QEventLoop frame;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &frame, &QEventLoop::quit);
     window.update();
-    while (!swapped) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    QObject::disconnect(connection);
+    frame.exec();
 }
 
 void hoverTo(QQuickWindow& window, QPointF at) {
