@@ -1,6 +1,5 @@
 #include "controls/charts/chart_overlay_item.h"
 
-
 ChartOverlayItem::ChartOverlayItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
