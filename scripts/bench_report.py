@@ -75,6 +75,21 @@ COMPARISONS = [
     Comparison("The same scroll: 99th percentile of the frame interval vs the bare ListView",
                "list_view", "BM_ListScroll", "BM_QmlListScroll", "≤ 1.2×", 1.2,
                counter="p99_ms", unit="ms"),
+    Comparison("Line chart of 100,000 points, mount to the first frame (software renderer) vs "
+               "the same points as one QPainterPath in a bare QQuickPaintedItem", "charts",
+               "BM_LineChartFirstFrame", "BM_BarePathFirstFrame", "≤ 3×", 3.0,
+               note="The chart reads 100,000 point records from the store; the floor draws a "
+               "path it already holds."),
+    Comparison("That chart: one point changed by the server, to the next frame, vs its first "
+               "frame", "charts", "BM_LineChartPointUpdate", "BM_LineChartFirstFrame",
+               "≥ 10× cheaper", 10.0, lower_is_better=False,
+               why_missed="Profile (perf on bench_charts --benchmark_filter=PointUpdate): the "
+               "points are taken over from the last read rather than read again, but each is "
+               "still copied into the new data set, and a point carries its tooltip style and "
+               "three point shapes inline: the copies and their page faults are the largest "
+               "share, before the software rasteriser. Keeping a point's rarely given styles "
+               "behind a shared pointer, or sharing unchanged series between data sets, is the "
+               "next step."),
     Comparison("Click round trip through the shell vs a C++ echo floor on loopback",
                "round_trip", "BM_ClickRoundTripThroughShell", "BM_EchoFloor", "≤ 2×", 2.0,
                note="The responder is C++ in both; the difference is the shell's own work."),
@@ -122,6 +137,11 @@ BUDGETS = [
            "list_view", "BM_ListScroll", "max_ms", "ms", 32.0,
            why_missed="The software rasteriser shares the machine's two cores with the GUI "
            "thread; the bare ListView's longest frame is in the notes for comparison."),
+    Budget("Line chart of 100,000 points: a frame while the pointer hovers (software renderer)",
+           "charts", "BM_LineChartHoverFrame", "frame_ms", "ms", 17.5,
+           note="A hover moves the tooltip and the indicator in an overlay; the picture of the "
+           "points is not painted again. Frames are paced by the display's 60 Hz, so the "
+           "interval cannot fall below 16.7 ms; the limit allows 5% above it."),
     Budget("Items the frame after that update synchronises", "live_page", "BM_UpdateToFrame",
            "items_synced_per_update", "items", 2.0,
            note="The changed text, and the layout box it sits in, which has no node of its own "

@@ -76,6 +76,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "canvas": {"canvas", "line", "circle", "path", "text"},
                     "toggles": {"checkbox", "radiogroup", "radio", "switch", "cupertinoswitch"},
                     "sliders": {"slider", "rangeslider", "cupertinoslider"},
+                    "charts": {"linechart", "barchart", "piechart"},
                     "pickers": {"cupertinopicker", "cupertinotimerpicker",
                                 "cupertinodatepicker"},
                     "display": {"icon", "image", "circleavatar"},

@@ -1,6 +1,7 @@
 #include "app/vanu_app_control.h"
 #include "controls/buttons/button_controls.h"
 #include "controls/canvas/canvas_controls.h"
+#include "controls/charts/chart_controls.h"
 #include "controls/core/control_factory.h"
 #include "controls/core/control_registry.h"
 #include "controls/display/display_controls.h"
@@ -64,9 +65,6 @@ constexpr const char* kNotBuiltYet[] = {
     "navigationbar",
     "cupertinonavigationbar",
     "bottomappbar",
-    "linechart",
-    "barchart",
-    "piechart",
 };
 
 }  // namespace
@@ -83,6 +81,7 @@ const ControlRegistry& controlRegistry() {
         registerServiceControls(registry);
         registerListControls(registry);
         registerCanvasControls(registry);
+        registerChartControls(registry);
         registerToggleControls(registry);
         registerSliderControls(registry);
         registerPickerControls(registry);

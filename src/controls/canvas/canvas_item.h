@@ -7,6 +7,7 @@
 
 #include "controls/canvas/canvas_shape.h"
 #include "items/layout_item.h"
+#include "items/painted_picture.h"
 #include "layout/padding_box.h"
 
 // The item of a canvas: it takes its content child's size (or the least its parent allows)
@@ -45,14 +46,12 @@ protected:
 
 private:
     void contentChanged();
-    void paintPicture(QSizeF size, double scale);
 
     Shapes shapes_;
     std::function<void(QSizeF)> onPainted_;
     // The last picture: a scene graph made anew (a grab, a new window) uploads it again
     // without painting.
-    QImage picture_;
-    double pictureScale_ = 1;
+    PaintedPicture picture_;
     bool dirty_ = true;
     int paints_ = 0;
 };

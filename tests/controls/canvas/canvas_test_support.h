@@ -9,13 +9,7 @@
 #include "support/control_fixture.h"
 #include "support/family_test_support.h"
 #include "support/page_test_support.h"
-
-// A JSON text as an attribute value: quoted, its own quotes escaped.
-inline QString jsonAttr(const QString& json) {
-    QString escaped = json;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
+#include "support/picture_probes.h"
 
 // One shape of the canvas "root": its type and its attributes as JSON members.
 struct ShapeRecord {
@@ -51,13 +45,6 @@ inline QString canvasPage(const std::vector<ShapeRecord>& shapes, const QString&
 
 inline CanvasItem* canvasItemIn(QQuickItem* item) {
     return findItem<CanvasItem>(item);
-}
-
-// Colors as a test reads them from a grab: within a margin of anti-aliasing and blending.
-inline bool near(QColor actual, QColor expected, int margin = 40) {
-    return std::abs(actual.red() - expected.red()) <= margin &&
-           std::abs(actual.green() - expected.green()) <= margin &&
-           std::abs(actual.blue() - expected.blue()) <= margin;
 }
 
 inline bool blank(QColor actual) {

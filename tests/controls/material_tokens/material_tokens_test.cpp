@@ -709,6 +709,9 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinotimerpicker", "iOS look: not Material"},
     {"cupertinodatepicker", "iOS look: not Material"},
     {"radiogroup", "holds the chosen value of its radios; draws nothing of its own"},
+    {"linechart", "the app's data in the app's own colors; axis text takes the theme's body style"},
+    {"barchart", "the app's data in the app's own colors; axis text takes the theme's body style"},
+    {"piechart", "the app's data in the app's own colors; section titles take the theme's body style"},
 };
 
 // ---- Comparing ----------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from gallery.sections import (buttons, canvas, display, inputs, layout, lists, progress,
-                              pickers, scale, scrolling, services, sliders, text,
+from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
+                              pickers, progress, scale, scrolling, services, sliders, text,
                               toggles)
 
 
@@ -41,6 +41,8 @@ SECTIONS = {
                         "indicators, animations.", progress.build),
     "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
                       "on a canvas.", canvas.build),
+    "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "
+                      "tooltips, a live feed from the server, chart events.", charts.build),
     "services": Section("Window and services", "settings", "Window attributes, haptics, "
                         "file picking, announcements.", services.build),
     "scale": Section("Scale", "speed", "10,000 controls with live updates.", scale.build),
