@@ -709,9 +709,11 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinotimerpicker", "iOS look: not Material"},
     {"cupertinodatepicker", "iOS look: not Material"},
     {"radiogroup", "holds the chosen value of its radios; draws nothing of its own"},
-    {"linechart", "the app's data in the app's own colors; axis text takes the theme's body style"},
-    {"barchart", "the app's data in the app's own colors; axis text takes the theme's body style"},
-    {"piechart", "the app's data in the app's own colors; section titles take the theme's body style"},
+    {"linechart",
+     "the app's data in its own colors; axis numbers take the theme's body-small style in "
+     "on-surface-variant"},
+    {"barchart", "the same chart frame as the line chart"},
+    {"piechart", "the app's sections in their own colors; titles take the chart's text style"},
 };
 
 // ---- Comparing ----------------------------------------------------------------------------
