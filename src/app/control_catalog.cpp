@@ -10,6 +10,7 @@
 #include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/services/service_controls.h"
+#include "controls/tiles/tile_controls.h"
 #include "controls/toggles/toggle_controls.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr const char* kNotBuiltYet[] = {
     "menubar",
     "submenubutton",
     "menuitembutton",
-    "expansionpanellist",
     "datepicker",
     "cupertinodatepicker",
     "timepicker",
@@ -40,12 +40,9 @@ constexpr const char* kNotBuiltYet[] = {
     "mergesemantics",
     "shadermask",
     "animatedswitcher",
-    "listtile",
     "interactiveviewer",
-    "cupertinolisttile",
     "cupertinoactionsheet",
     "cupertinoactionsheetaction",
-    "expansiontile",
     "reorderabledraggable",
     "autocomplete",
     "searchbar",
@@ -88,6 +85,7 @@ const ControlRegistry& controlRegistry() {
         registerListControls(registry);
         registerCanvasControls(registry);
         registerToggleControls(registry);
+        registerTileControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

@@ -1,0 +1,28 @@
+#include "controls/tiles/framed_column_item.h"
+
+#include "items/decoration_item.h"
+
+FramedColumnItem::FramedColumnItem() : background_(std::make_unique<DecorationItem>()) {
+    background_->setParentItem(this);
+    background_->setZ(-1);
+    FlexSettings settings;
+    settings.direction = Axis::Vertical;
+    settings.mainAxisSize = MainAxisSize::Min;
+    settings.crossAxisAlignment = CrossAxisAlignment::Stretch;
+    setSettings(settings);
+}
+
+FramedColumnItem::~FramedColumnItem() = default;
+
+void FramedColumnItem::setDecoration(std::optional<BoxDecoration> decoration) {
+    background_->setDecoration(std::move(decoration));
+}
+
+const std::optional<BoxDecoration>& FramedColumnItem::decoration() const {
+    return background_->decoration();
+}
+
+void FramedColumnItem::applyGeometry() {
+    LayoutItem<FlexLayout>::applyGeometry();
+    background_->setSize(LayoutBox::size());
+}
