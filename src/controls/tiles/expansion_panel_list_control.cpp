@@ -197,11 +197,9 @@ ItemNode ExpansionPanelListControl::build(const ControlBuild& build) {
                             .value_or(theme.roleColor(ColorRole::surfaceContainerLow));
         surface.shadows = shadows;
         const bool separated = index > 0 && (expanded || previousExpanded);
-        if (index > 0 && !separated) {
-            surface.border =
-                Border{BorderSide{divider, 1, -1.0}, std::nullopt, std::nullopt, std::nullopt};
-        }
         panel->column->setDecoration(surface);
+        panel->column->setTopLine(index > 0 && !separated ? std::optional<QColor>(divider)
+                                                          : std::nullopt);
         panel->gap->setPadding(QMarginsF(0, separated ? spacing : 0, 0, 0));
         previousExpanded = expanded;
 

@@ -18,10 +18,13 @@ public:
 
     void setDecoration(std::optional<BoxDecoration> decoration);
     const std::optional<BoxDecoration>& decoration() const;
+    // A line of this color across the top, one pixel high, over the decoration; none: no line.
+    void setTopLine(std::optional<QColor> color);
 
 protected:
     void applyGeometry() override;
 
 private:
     std::unique_ptr<DecorationItem> background_;
+    std::unique_ptr<DecorationItem> topLine_;
 };
