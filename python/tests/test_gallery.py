@@ -75,6 +75,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "text": {"text", "textspan"},
                     "canvas": {"canvas", "line", "circle", "path", "text"},
                     "toggles": {"checkbox", "radiogroup", "radio", "switch", "cupertinoswitch"},
+                    "settings": {"listtile", "switch", "checkbox", "radio", "expansiontile",
+                                 "expansionpanellist", "expansionpanel"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
                                 "cupertinoslidingsegmentedbutton"},

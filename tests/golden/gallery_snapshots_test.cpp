@@ -82,7 +82,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
-// buttons' own colors, not the theme's text color, and the toggles in the dark theme.
+// buttons' own colors, not the theme's text color, and the toggles and the settings rows in the
+// dark theme.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -98,6 +99,8 @@ const Snapshot kSnapshots[] = {
     {"buttons_dark", "/buttons", "indigo", "dark"},
     {"toggles", "/toggles"},
     {"toggles_dark", "/toggles", "indigo", "dark"},
+    {"settings", "/settings"},
+    {"settings_dark", "/settings", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),
