@@ -79,6 +79,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "charts": {"linechart", "barchart", "piechart"},
                     "pickers": {"cupertinopicker", "cupertinotimerpicker",
                                 "cupertinodatepicker"},
+                    "settings": {"listtile", "switch", "checkbox", "radio", "expansiontile",
+                                 "expansionpanellist", "expansionpanel"},
                     "display": {"icon", "image", "circleavatar"},
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
                                 "cupertinoslidingsegmentedbutton"},

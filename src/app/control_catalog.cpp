@@ -13,6 +13,7 @@
 #include "controls/pickers/picker_controls.h"
 #include "controls/services/service_controls.h"
 #include "controls/sliders/slider_controls.h"
+#include "controls/tiles/tile_controls.h"
 #include "controls/toggles/toggle_controls.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr const char* kNotBuiltYet[] = {
     "menubar",
     "submenubutton",
     "menuitembutton",
-    "expansionpanellist",
     "datepicker",
     "timepicker",
     "cupertinobottomsheet",
@@ -40,12 +40,9 @@ constexpr const char* kNotBuiltYet[] = {
     "mergesemantics",
     "shadermask",
     "animatedswitcher",
-    "listtile",
     "interactiveviewer",
-    "cupertinolisttile",
     "cupertinoactionsheet",
     "cupertinoactionsheetaction",
-    "expansiontile",
     "reorderabledraggable",
     "autocomplete",
     "searchbar",
@@ -85,6 +82,7 @@ const ControlRegistry& controlRegistry() {
         registerToggleControls(registry);
         registerSliderControls(registry);
         registerPickerControls(registry);
+        registerTileControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

@@ -24,8 +24,9 @@ ActivatableItem::~ActivatableItem() = default;
 void ActivatableItem::setCallbacks(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
     const bool enabled = static_cast<bool>(callbacks_.onActivate);
-    setActiveFocusOnTab(enabled);
-    if (!enabled && hasActiveFocus()) {
+    const bool focusable = enabled || callbacks_.focusableWhenInert;
+    setActiveFocusOnTab(focusable);
+    if (!focusable && hasActiveFocus()) {
         setFocus(false);
     }
     states_.set(WidgetState::disabled, !enabled);

@@ -13,7 +13,8 @@ class InkItem;
 // A layout item that behaves like a desktop button: a click, or Space or Enter while it has
 // focus, activates it; it takes focus with Tab; it tracks its hovered, focused, pressed and
 // disabled states and shows them in its ink. A disabled item (no activation) takes no input and
-// no focus. Buttons and toggles draw on top of it; they hear every change of state.
+// no focus, unless it asks to stay focusable. Buttons, toggles and tiles draw on top of it; they
+// hear every change of state.
 class ActivatableItem : public PressableItem<LayoutBox> {
 public:
     struct Callbacks {
@@ -22,6 +23,9 @@ public:
         std::function<void()> onLongPress;
         std::function<void(bool entered)> onHover;
         std::function<void(bool focused)> onFocusChanged;
+        // Takes focus (Tab, "autofocus") even without activation: a list tile that is not
+        // clickable still reports its focus.
+        bool focusableWhenInert = false;
     };
 
     ActivatableItem();

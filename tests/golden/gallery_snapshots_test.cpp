@@ -82,8 +82,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
-// buttons' own colors, not the theme's text color, and the toggles and the charts in the dark
-// theme.
+// buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
+// charts in the dark theme.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -105,6 +105,8 @@ const Snapshot kSnapshots[] = {
     {"pickers_dark", "/pickers", "indigo", "dark"},
     {"charts", "/charts"},
     {"charts_dark", "/charts", "indigo", "dark"},
+    {"settings", "/settings"},
+    {"settings_dark", "/settings", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -8,6 +8,7 @@
 #include "controls/core/child_slots.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
+#include "controls/core/named_children.h"
 #include "items/icon_item.h"
 #include "state/view_models.h"
 #include "style/enumerations.h"
@@ -20,16 +21,6 @@ namespace {
 // Material 3.
 constexpr double kMaterial3OuterRadius = 20;
 constexpr double kMaterial2OuterRadius = 4;
-
-// The first visible child of `name` among `children`.
-std::optional<Control> firstNamed(const std::vector<Control>& children, const QString& name) {
-    for (const Control& child : children) {
-        if (child.name() == name && child.isVisible()) {
-            return child;
-        }
-    }
-    return std::nullopt;
-}
 
 // Rounds the group's outer corners only: the first segment's leading ones, the last one's
 // trailing ones.
@@ -154,9 +145,9 @@ ItemNode SegmentedButtonControl::build(const ControlBuild& build) {
         inputs.parentDisabled = disabled;
         inputs.textStyle = view->body->childTextStyle(disabled);
         view->icon.updateSingle(build.env, ItemNode::of(view->iconBox.get()),
-                                firstNamed(children, QStringLiteral("icon")), inputs);
+                                firstVisibleNamed(children, QStringLiteral("icon")), inputs);
         view->label.updateSingle(build.env, ItemNode::of(view->labelBox.get()),
-                                 firstNamed(children, QStringLiteral("label")), inputs);
+                                 firstVisibleNamed(children, QStringLiteral("label")), inputs);
         std::vector<ItemNode> row;
         if (isSelected && showSelectedIcon) {
             view->selectedIcon.updateSingle(build.env, ItemNode::of(view->selectedIconBox.get()),

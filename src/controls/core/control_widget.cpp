@@ -1,6 +1,7 @@
 #include "controls/core/control_widget.h"
 
 #include "base/debug_print.h"
+#include "controls/core/named_children.h"
 
 TextDirection ControlBuild::direction() const {
     return control().attrBool(QStringLiteral("rtl"), false).value_or(false)
@@ -20,12 +21,7 @@ std::vector<Control> ControlBuild::visibleChildren() const {
 }
 
 std::optional<Control> ControlBuild::namedChild(const QString& name) const {
-    for (const Control& child : view.children) {
-        if (child.isVisible() && child.name() == name) {
-            return child;
-        }
-    }
-    return std::nullopt;
+    return firstVisibleNamed(view.children, name);
 }
 
 ControlInputs ControlBuild::childInputs() const {

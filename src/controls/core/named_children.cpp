@@ -9,3 +9,13 @@ std::vector<Control> namedChildren(const ControlBuild& build, const QStringList&
     }
     return found;
 }
+
+std::optional<Control> firstVisibleNamed(const std::vector<Control>& children,
+                                         const QString& name) {
+    for (const Control& child : children) {
+        if (child.isVisible() && child.name() == name) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}

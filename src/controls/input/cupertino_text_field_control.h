@@ -5,7 +5,7 @@
 
 #include "controls/wrappers/common_wrappers.h"
 #include "controls/core/control_widget.h"
-#include "controls/input/role_slot.h"
+#include "controls/core/role_slot.h"
 #include "controls/input/text_field_core.h"
 #include "style/text_entry_formats.h"
 

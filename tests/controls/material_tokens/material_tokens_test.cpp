@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 
 #include "support/control_fixture.h"
 #include "support/page_test_support.h"
@@ -15,6 +16,7 @@
 #include "controls/buttons/button_style_resolver.h"
 #include "items/filled_item.h"
 #include "controls/core/control_factory.h"
+#include "controls/tiles/tile_look.h"
 #include "controls/toggles/toggle_look.h"
 #include "controls/sliders/slider_look.h"
 #include "controls/display/divider_item.h"
@@ -205,6 +207,27 @@ const std::pair<const char*, ButtonKind> kButtonComponents[] = {
     {"outlined-segmented-button", ButtonKind::segment},
 };
 
+// A token name's state prefix ("hover-") and the state it names (none: "unselected-").
+using StatePrefix = std::pair<std::string_view, std::optional<WidgetState>>;
+
+// Takes the state prefixes off the front of `name`, in any order, and returns their states.
+WidgetStates takeStatePrefixes(std::string_view& name, std::span<const StatePrefix> prefixes) {
+    WidgetStates states;
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, state] : prefixes) {
+            if (name.substr(0, prefix.size()) == prefix) {
+                name.remove_prefix(prefix.size());
+                if (state) {
+                    states.set(*state);
+                }
+                found = true;
+            }
+        }
+    }
+    return states;
+}
+
 // ---- Toggles --------------------------------------------------------------------------------
 
 // The toggle components, the kind that draws each, and which of our look's parts each token
@@ -245,25 +268,13 @@ const ToggleComponent kToggleComponents[] = {
 // the drawing, or the thumb with an icon, which the indicator draws by itself.
 std::optional<std::pair<WidgetStates, TogglePart>> readToggleToken(const ToggleComponent& toggle,
                                                                    std::string_view name) {
-    WidgetStates states;
-    const std::pair<std::string_view, std::optional<WidgetState>> prefixes[] = {
+    const StatePrefix prefixes[] = {
         {"disabled-", WidgetState::disabled}, {"selected-", WidgetState::selected},
         {"unselected-", std::nullopt},        {"error-", WidgetState::error},
         {"hover-", WidgetState::hovered},     {"focus-", WidgetState::focused},
         {"pressed-", WidgetState::pressed},
     };
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, state] : prefixes) {
-            if (name.substr(0, prefix.size()) == prefix) {
-                name.remove_prefix(prefix.size());
-                if (state) {
-                    states.set(*state);
-                }
-                found = true;
-            }
-        }
-    }
+    const WidgetStates states = takeStatePrefixes(name, prefixes);
     for (const auto& [part, kind] : toggle.parts) {
         if (name == part) {
             return std::make_pair(states, kind);
@@ -290,6 +301,98 @@ OurValue toggleValue(const ToggleLook& look, TogglePart part) {
             return look.thumbDiameter;
     }
     return 0.0;
+}
+
+// ---- List tiles ---------------------------------------------------------------------------
+
+// A list item token ("list-item-hover-state-layer-color", "list-item-two-line-container-height")
+// read as states and what it names of a tile's look or metrics. None: parts a tile does not
+// draw itself (avatars, images, videos, the overline, a dragged item).
+struct TileToken {
+    WidgetStates states;
+    std::function<OurValue(const TileLook&, const TileMetrics&)> read;
+};
+
+std::optional<TileToken> readTileToken(std::string_view name) {
+    const std::string_view item = "list-item-";
+    if (name.substr(0, item.size()) != item) {
+        return std::nullopt;
+    }
+    name.remove_prefix(item.size());
+    TileToken token;
+    const StatePrefix prefixes[] = {
+        {"disabled-", WidgetState::disabled}, {"selected-", WidgetState::selected},
+        {"unselected-", std::nullopt},        {"hover-", WidgetState::hovered},
+        {"focus-", WidgetState::focused},     {"pressed-", WidgetState::pressed},
+    };
+    token.states = takeStatePrefixes(name, prefixes);
+    using Read = std::function<OurValue(const TileLook&, const TileMetrics&)>;
+    const auto text = [](TextStyle TileLook::*style, const std::string_view property) -> Read {
+        return [style, property](const TileLook& look, const TileMetrics&) -> OurValue {
+            const TextStyle& s = look.*style;
+            if (property == "color") {
+                return s.color.value_or(QColor());
+            }
+            if (property == "size") {
+                return s.size.value_or(0);
+            }
+            if (property == "weight") {
+                return double(s.weight.value_or(0));
+            }
+            if (property == "line-height") {
+                return s.height.value_or(0) * s.size.value_or(0);
+            }
+            return s.letterSpacing.value_or(0);
+        };
+    };
+    const std::pair<const char*, TextStyle TileLook::*> texts[] = {
+        {"label-text-", &TileLook::label},
+        {"trailing-supporting-text-", &TileLook::trailingSupporting},
+        {"supporting-text-", &TileLook::supporting},
+    };
+    for (const auto& [prefix, style] : texts) {
+        const std::string_view p = prefix;
+        if (name.substr(0, p.size()) == p) {
+            const std::string_view property = name.substr(p.size());
+            for (const char* known : {"color", "size", "weight", "line-height", "tracking"}) {
+                if (property == known) {
+                    token.read = text(style, known);
+                    return token;
+                }
+            }
+            return std::nullopt;
+        }
+    }
+    const std::pair<const char*, Read> parts[] = {
+        {"container-color", [](const TileLook& l, const TileMetrics&) { return l.container; }},
+        {"state-layer-color", [](const TileLook& l, const TileMetrics&) { return l.stateLayer; }},
+        {"leading-icon-color", [](const TileLook& l, const TileMetrics&) { return l.leadingIcon; }},
+        {"leading-icon-icon-color",
+         [](const TileLook& l, const TileMetrics&) { return l.leadingIcon; }},
+        {"trailing-icon-color",
+         [](const TileLook& l, const TileMetrics&) { return l.trailingIcon; }},
+        {"trailing-icon-icon-color",
+         [](const TileLook& l, const TileMetrics&) { return l.trailingIcon; }},
+        {"one-line-container-height",
+         [](const TileLook&, const TileMetrics& m) { return m.oneLineHeight; }},
+        {"two-line-container-height",
+         [](const TileLook&, const TileMetrics& m) { return m.twoLineHeight; }},
+        {"three-line-container-height",
+         [](const TileLook&, const TileMetrics& m) { return m.threeLineHeight; }},
+        {"leading-space", [](const TileLook&, const TileMetrics& m) { return m.padding.start; }},
+        {"trailing-space", [](const TileLook&, const TileMetrics& m) { return m.padding.end; }},
+        {"leading-icon-size", [](const TileLook&, const TileMetrics& m) { return m.iconSize; }},
+        {"trailing-icon-size", [](const TileLook&, const TileMetrics& m) { return m.iconSize; }},
+        {"container-elevation", [](const TileLook&, const TileMetrics&) { return 0.0; }},
+        {"container-shape", [](const TileLook&, const TileMetrics& m) { return m.cornerRadius; }},
+    };
+    for (const auto& [part, read] : parts) {
+        if (name == part) {
+            token.read = read;
+            return token;
+        }
+    }
+    return std::nullopt;
 }
 
 // ---- Controls read from a mounted page ----------------------------------------------------
@@ -611,6 +714,14 @@ struct Deviation {
 };
 
 const Deviation kDeviations[] = {
+    {"list", "list-item-container-color",
+     "a tile has no color of its own unless the app gives one (\"bgcolor\"): it shows the "
+     "surface it lies on, a card's as well as the page's"},
+    {"list", "list-item-disabled-state-layer-color",
+     "a disabled tile takes no pointer and no focus, so it has no state to lay a layer over"},
+    {"list", "list-item-unselected-trailing-icon-color",
+     "a tile's trailing icon is on-surface-variant like its leading one; the on-surface icon is "
+     "a selection control's, which draws itself"},
     {"top-app-bar-small", "container-height",
      "a view's app bar is its \"toolbarHeight\" tall, 56 unless the app says otherwise"},
     {"circular-progress-indicator", "size",
@@ -668,6 +779,8 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"switch", "switch"},
     {"slider", "slider"},
     {"rangeslider", "slider"},
+    {"listtile", "list"},
+    {"expansiontile", "list"},
 };
 
 // Built types that no Material component describes, and why.
@@ -714,6 +827,10 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
      "on-surface-variant"},
     {"barchart", "the same chart frame as the line chart"},
     {"piechart", "the app's sections in their own colors; titles take the chart's text style"},
+    {"cupertinolisttile", "iOS look: not Material"},
+    {"expansionpanellist",
+     "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
+     "each panel on surface-container-low raised to elevation 2"},
 };
 
 // ---- Comparing ----------------------------------------------------------------------------
@@ -861,6 +978,23 @@ TEST_P(MaterialTokens, SlidersDrawTheirComponentTokens) {
     for (const auto& [token, size] : kSliderSizes) {
         check("slider", token, metrics.*size, theme);
     }
+}
+
+TEST_P(MaterialTokens, ListTilesDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    const TilePalette palette = TilePalette::from(theme.theme());
+    const TileMetrics metrics = tileMetrics(TileForm::material);
+    ASSERT_TRUE(table_.count("list")) << "no tokens for list";
+    for (const auto& [token, value] : table_.at("list")) {
+        const std::optional<TileToken> read = readTileToken(token);
+        if (!read || std::holds_alternative<std::string>(value)) {
+            continue;
+        }
+        check("list", token,
+              read->read(resolveTileLook(TileForm::material, palette, read->states), metrics),
+              theme);
+    }
+    EXPECT_GE(checked_["list"], 40) << "list: too few tokens read";
 }
 
 TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {

@@ -6,16 +6,9 @@
 #include "controls/toggles/toggle_indicator_item.h"
 #include "controls/toggles/toggle_item.h"
 #include "items/text/text_layout_item.h"
+#include "support/column_page.h"
 #include "support/family_test_support.h"
 #include "support/page_test_support.h"
-
-// A page whose root "root" is a column holding `controls` (records whose parent is "root").
-inline QString columnPage(const QString& children, const QString& controls,
-                          const QString& pageAttrs = {}) {
-    return QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["root"]%1},
-        {"i":"root","p":"page","t":"column","c":[%2]},%3])")
-        .arg(pageAttrs.isEmpty() ? QString() : "," + pageAttrs, children, controls);
-}
 
 inline ToggleItem* toggleItem(const MountedTree& tree, const QString& id) {
     return findItem<ToggleItem>(tree.item(id));
@@ -36,9 +29,4 @@ inline void clickToggleAt(MountedTree& tree, const QString& id, QPointF local) {
 // The value a toggle shows: true, false, or none for a checkbox's third state.
 inline std::optional<bool> shownValue(const MountedTree& tree, const QString& id) {
     return toggleItem(tree, id)->indicator().value();
-}
-
-inline QString storedAttr(const MountedTree& tree, const QString& id, const QString& name) {
-    return tree.store.state().controls.value(id).attrString(name).value_or(
-        QStringLiteral("<none>"));
 }

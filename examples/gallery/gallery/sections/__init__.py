@@ -4,8 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
-                              pickers, progress, scale, scrolling, services, sliders, text,
-                              toggles)
+                              pickers, progress, scale, scrolling, services, settings,
+                              sliders, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -31,10 +31,12 @@ SECTIONS = {
                        "buttons.", buttons.build),
     "toggles": Section("Toggles", "toggle_on", "Checkboxes, radio groups and switches, "
                        "Material and iOS-style.", toggles.build),
-    "sliders": Section("Sliders", "tune", "Sliders continuous and stepped, range sliders, "
+    "sliders": Section("Sliders", "linear_scale", "Sliders continuous and stepped, range sliders, "
                        "iOS-style sliders.", sliders.build),
     "pickers": Section("Wheel pickers", "event", "iOS wheels for items, durations, dates "
                        "and times.", pickers.build),
+    "settings": Section("Settings", "tune", "List tiles that toggle their switches, "
+                        "expansion tiles and panels.", settings.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "

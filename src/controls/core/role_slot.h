@@ -6,7 +6,7 @@
 #include "items/layout_item.h"
 #include "layout/padding_box.h"
 
-// One child control in a named role of a decorated field ("prefix", "label" ...): a box of
+// One child control in a named role (a field's "prefix", a tile's "leading" ...): a box of
 // its own holds it, so each role is placed apart. No child, no box.
 class RoleSlot {
 public:
