@@ -10,6 +10,7 @@
 #include "controls/lists/lists_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/services/service_controls.h"
+#include "controls/tables/table_controls.h"
 #include "controls/toggles/toggle_controls.h"
 
 namespace {
@@ -34,7 +35,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinobottomsheet",
     "draggable",
     "dragtarget",
-    "datatable",
     "gesturedetector",
     "semantics",
     "mergesemantics",
@@ -88,6 +88,7 @@ const ControlRegistry& controlRegistry() {
         registerListControls(registry);
         registerCanvasControls(registry);
         registerToggleControls(registry);
+        registerTableControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {
