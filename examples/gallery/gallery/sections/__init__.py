@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, display, inputs, layout, lists, progress,
-                              scale, scrolling, services, text, toggles)
+                              scale, scrolling, services, tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -30,6 +30,8 @@ SECTIONS = {
                        "buttons.", buttons.build),
     "toggles": Section("Toggles", "toggle_on", "Checkboxes, radio groups and switches, "
                        "Material and iOS-style.", toggles.build),
+    "tables": Section("Tables", "table_chart", "A data table to sort and select, and one of "
+                      "10,000 rows built as they scroll in.", tables.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
