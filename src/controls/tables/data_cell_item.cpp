@@ -10,7 +10,7 @@ DataCellItem::DataCellItem() = default;
 
 DataCellItem::~DataCellItem() {
     // The content belongs to its control's slot, which may outlive the cell.
-    if (content_ && content_.item->parentItem() == this) {
+    if (contentItem_ && contentItem_->parentItem() == this) {
         content_.item->setParentItem(nullptr);
     }
 }
@@ -19,6 +19,7 @@ void DataCellItem::setContent(ItemNode content) {
     setItemChildren(ItemNode::of(this),
                     content ? std::vector<ItemNode>{content} : std::vector<ItemNode>{});
     content_ = content;
+    contentItem_ = content.item;
 }
 
 void DataCellItem::setPadding(double start, double end) {

@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QPointF>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -61,6 +62,8 @@ private:
     void cancelPress();
 
     ItemNode content_;
+    // The content's item goes with its control, which may be before the cell.
+    QPointer<QQuickItem> contentItem_;
     double start_ = 0;
     double end_ = 0;
     MainAxisAlignment alignment_ = MainAxisAlignment::Start;

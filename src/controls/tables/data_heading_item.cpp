@@ -16,13 +16,14 @@ DataHeadingItem::DataHeadingItem()
 }
 
 DataHeadingItem::~DataHeadingItem() {
-    if (label_ && label_.item->parentItem() == this) {
-        label_.item->setParentItem(nullptr);
+    if (labelItem_ && labelItem_->parentItem() == this) {
+        labelItem_->setParentItem(nullptr);
     }
 }
 
 void DataHeadingItem::setLabel(ItemNode label) {
     label_ = label;
+    labelItem_ = label.item;
     std::vector<ItemNode> children;
     if (label_) {
         children.push_back(label_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,8 @@ private:
     void placeDecorations();
 
     ItemNode label_;
+    // The label's item goes with its control, which may be before the heading.
+    QPointer<QQuickItem> labelItem_;
     double start_ = 0;
     double end_ = 0;
     MainAxisAlignment alignment_ = MainAxisAlignment::Start;

@@ -4,6 +4,7 @@
 
 #include "base/json_writer.h"
 #include "base/vanu_control_backend.h"
+#include "controls/core/child_slots.h"
 #include "controls/core/event_data.h"
 #include "controls/tables/data_cell_item.h"
 #include "controls/tables/data_heading_item.h"
@@ -63,55 +64,33 @@ DataCellGestures cellGestures(VanuControlBackend& backend, const Control& cell) 
     return gestures;
 }
 
-// A slot showing one child control, built with `inputs`; its item is re-placed by `place`
-// when the control becomes another item.
-std::unique_ptr<ControlSlot> childSlot(ControlEnvironment& env, const QString& id,
-                                       const ControlInputs& inputs, std::function<void()> place) {
-    auto slot = std::make_unique<ControlSlot>(env, id, inputs);
-    slot->setRootChanged(std::move(place));
-    return slot;
-}
-
-// Keeps `slot` showing `child` (none: no slot); a slot for another id is made anew.
-void showChild(std::unique_ptr<ControlSlot>& slot, ControlEnvironment& env,
-               const std::optional<Control>& child, const ControlInputs& inputs,
-               const std::function<void()>& place) {
-    if (!child) {
-        slot.reset();
-        return;
-    }
-    if (slot && slot->id() == child->id()) {
-        slot->setInputs(inputs);
-        return;
-    }
-    slot = childSlot(env, child->id(), inputs, place);
-}
-
 }  // namespace
 
 // The heading row: one heading per column, after the select-all checkbox when shown.
 struct DataTableControl::Heading {
+    // The items go first, then what they show.
     struct Column {
-        std::unique_ptr<DataHeadingItem> item = std::make_unique<DataHeadingItem>();
         std::unique_ptr<ControlSlot> label;
+        std::unique_ptr<DataHeadingItem> item = std::make_unique<DataHeadingItem>();
     };
-    DataRowItem row;
-    DataCellItem checkCell;
     std::unique_ptr<TableCheckboxes::Box> check;
     std::vector<std::unique_ptr<Column>> columns;
+    DataCellItem checkCell;
+    DataRowItem row;
 };
 
 // One built row: its cells' items and contents, and its checkbox.
 struct DataTableControl::Row {
+    // The items go first, then what they show.
     struct Cell {
-        std::unique_ptr<DataCellItem> item = std::make_unique<DataCellItem>();
         std::unique_ptr<ControlSlot> content;
+        std::unique_ptr<DataCellItem> item = std::make_unique<DataCellItem>();
     };
     DataRowModel model;
-    std::unique_ptr<DataRowItem> item = std::make_unique<DataRowItem>();
-    std::unique_ptr<DataCellItem> checkCell;
     std::unique_ptr<TableCheckboxes::Box> check;
     std::vector<std::unique_ptr<Cell>> cells;
+    std::unique_ptr<DataCellItem> checkCell;
+    std::unique_ptr<DataRowItem> item = std::make_unique<DataRowItem>();
 };
 
 DataTableControl::DataTableControl()
@@ -215,8 +194,9 @@ void DataTableControl::buildHeading(const ControlBuild& build, const RowSelectio
         labelInputs.textStyle = look_.headingTextStyle;
         DataHeadingItem* item = column.item.get();
         std::unique_ptr<ControlSlot>* label = &column.label;
-        showChild(column.label, build.env, model.label, labelInputs,
-                  [item, label] { item->setLabel((*label)->root()); });
+        if (keepChildSlot(column.label, build.env, model.label, labelInputs)) {
+            column.label->setRootChanged([item, label] { item->setLabel((*label)->root()); });
+        }
         item->setLabel(column.label ? column.label->root() : ItemNode{});
 
         const auto [start, end] = cellPadding(int(index));
@@ -353,8 +333,9 @@ void DataTableControl::updateCells(Row& row, const DataRowModel& model) {
         inputs.textStyle = look_.dataTextStyle;
         DataCellItem* item = cell.item.get();
         std::unique_ptr<ControlSlot>* content = &cell.content;
-        showChild(cell.content, *env_, cellModel.content, inputs,
-                  [item, content] { item->setContent((*content)->root()); });
+        if (keepChildSlot(cell.content, *env_, cellModel.content, inputs)) {
+            cell.content->setRootChanged([item, content] { item->setContent((*content)->root()); });
+        }
         item->setContent(cell.content ? cell.content->root() : ItemNode{});
         const auto [start, end] = cellPadding(int(index));
         item->setPadding(start, end);
