@@ -40,7 +40,7 @@ QString tableControlsJson(int rows) {
         children += QStringLiteral("\"c%1\",").arg(column);
         controls += QStringLiteral(
                         R"(,"c%1":{"i":"c%1","p":"t","t":"datacolumn","c":["c%1l"],"onsort":"true")"
-                        R"(%2},"c%1l":{"i":"c%1l","p":"c%1","t":"text","n":"label",)"
+                        R"(%2},"c%1l":{"i":"c%1l","p":"c%1","t":"text","n":"label","c":[],)"
                         R"("value":"Column %1"})")
                         .arg(column)
                         .arg(column > 0 ? QStringLiteral(R"(,"numeric":"true")") : QString());
