@@ -69,6 +69,14 @@ COMPARISONS = [
                "the store, which the first frame puts in place (the registration's loop check "
                "and the store's map) and which the list's view model lists, before the list "
                "builds its first rows."),
+    Comparison("First frame of a data table of 10,000 rows in a scrolling column vs a list of "
+               "the same rows", "data_table", "BM_TableFirstFrame/10000",
+               "BM_ListOfRowsFirstFrame/10000", "≤ 1.5×", 1.5,
+               note="Both build only the rows that show; the table also measures every text "
+               "cell for its column widths.",
+               why_missed="Not profiled yet. Beyond the list's work, each build of the table "
+               "reads every row and cell record (50,000 for 10,000 rows), measures 40,000 cell "
+               "texts and subscribes to every row and cell id."),
     Comparison("Scrolling a list of 100,000 rows at 1,000 rows a second: median frame interval "
                "vs the bare ListView", "list_view", "BM_ListScroll", "BM_QmlListScroll", "≤ 1.2×",
                1.2, counter="p50_ms", unit="ms"),
@@ -142,6 +150,8 @@ BUDGETS = [
            note="A hover moves the tooltip and the indicator in an overlay; the picture of the "
            "points is not painted again. Frames are paced by the display's 60 Hz, so the "
            "interval cannot fall below 16.7 ms; the limit allows 5% above it."),
+    Budget("Scrolling a data table of 10,000 rows at 1,000 rows a second: the longest frame "
+           "interval", "data_table", "BM_TableScroll", "max_ms", "ms", 32.0),
     Budget("Items the frame after that update synchronises", "live_page", "BM_UpdateToFrame",
            "items_synced_per_update", "items", 2.0,
            note="The changed text, and the layout box it sits in, which has no node of its own "

@@ -79,6 +79,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "charts": {"linechart", "barchart", "piechart"},
                     "pickers": {"cupertinopicker", "cupertinotimerpicker",
                                 "cupertinodatepicker"},
+                    "tables": {"datatable", "datacolumn", "datarow", "datacell"},
                     "settings": {"listtile", "switch", "checkbox", "radio", "expansiontile",
                                  "expansionpanellist", "expansionpanel"},
                     "display": {"icon", "image", "circleavatar"},

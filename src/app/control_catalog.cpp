@@ -14,6 +14,7 @@
 #include "controls/services/service_controls.h"
 #include "controls/sliders/slider_controls.h"
 #include "controls/tiles/tile_controls.h"
+#include "controls/tables/table_controls.h"
 #include "controls/toggles/toggle_controls.h"
 
 namespace {
@@ -34,7 +35,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinobottomsheet",
     "draggable",
     "dragtarget",
-    "datatable",
     "gesturedetector",
     "semantics",
     "mergesemantics",
@@ -83,6 +83,7 @@ const ControlRegistry& controlRegistry() {
         registerSliderControls(registry);
         registerPickerControls(registry);
         registerTileControls(registry);
+        registerTableControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

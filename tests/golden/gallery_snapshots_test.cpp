@@ -107,6 +107,8 @@ const Snapshot kSnapshots[] = {
     {"charts_dark", "/charts", "indigo", "dark"},
     {"settings", "/settings"},
     {"settings_dark", "/settings", "indigo", "dark"},
+    {"tables", "/tables"},
+    {"tables_dark", "/tables", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -51,3 +51,18 @@ void ChildSlots::place() {
         setItemChildren(container_, roots());
     }
 }
+
+bool keepChildSlot(std::unique_ptr<ControlSlot>& slot, ControlEnvironment& env,
+                   const std::optional<Control>& child, const ControlInputs& inputs,
+                   ControlSlot::WidgetMaker maker) {
+    if (!child) {
+        slot.reset();
+        return false;
+    }
+    if (slot && slot->id() == child->id()) {
+        slot->setInputs(inputs);
+        return false;
+    }
+    slot = std::make_unique<ControlSlot>(env, child->id(), inputs, std::move(maker));
+    return true;
+}

@@ -34,3 +34,10 @@ private:
     std::unordered_map<QString, std::unique_ptr<ControlSlot>> slots_;
     std::vector<ControlSlot*> order_;
 };
+
+// Keeps `slot` showing `child`: none drops the slot, the same id takes the new inputs, another
+// id gets a slot of its own. Returns whether the slot is a new one (its parent then tells it
+// where its item goes when it changes).
+bool keepChildSlot(std::unique_ptr<ControlSlot>& slot, ControlEnvironment& env,
+                   const std::optional<Control>& child, const ControlInputs& inputs,
+                   ControlSlot::WidgetMaker maker = {});

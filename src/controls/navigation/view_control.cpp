@@ -2,6 +2,7 @@
 
 #include "base/asset_source.h"
 #include "base/vanu_control_backend.h"
+#include "controls/core/child_slots.h"
 #include "controls/core/page_design.h"
 #include "controls/navigation/cupertino_appbar_control.h"
 #include "controls/navigation/navigator.h"
@@ -251,15 +252,9 @@ ItemNode ViewControl::content(const ControlBuild& build, const std::vector<Contr
 void ViewControl::buildSlot(const ControlBuild& build, std::unique_ptr<ControlSlot>& slot,
                             const std::optional<Control>& child, const ControlInputs& inputs,
                             ControlSlot::WidgetMaker maker) {
-    if (!child) {
-        slot.reset();
+    if (!keepChildSlot(slot, build.env, child, inputs, std::move(maker))) {
         return;
     }
-    if (slot && slot->id() == child->id()) {
-        slot->setInputs(inputs);
-        return;
-    }
-    slot = std::make_unique<ControlSlot>(build.env, child->id(), inputs, std::move(maker));
     ControlSlot* raw = slot.get();
     FilledItem<ViewFrameLayout>* frame = frame_.get();
     // A child whose outermost item changes takes its place in the frame again.

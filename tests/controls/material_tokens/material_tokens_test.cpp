@@ -17,6 +17,8 @@
 #include "items/filled_item.h"
 #include "controls/core/control_factory.h"
 #include "controls/tiles/tile_look.h"
+#include "controls/tables/data_row_item.h"
+#include "controls/tables/data_table_look.h"
 #include "controls/toggles/toggle_look.h"
 #include "controls/sliders/slider_look.h"
 #include "controls/display/divider_item.h"
@@ -578,6 +580,52 @@ TextStyle avatarLabelStyle(const ThemeCase& theme) {
     return text->paragraph().runs().front().style;
 }
 
+// A data table of one column, sorted by it, and one row: the heights of its heading and row,
+// and the text styles of its heading label and cell.
+struct DataTableParts {
+    double headingHeight = 0;
+    double rowHeight = 0;
+    TextStyle heading;
+    TextStyle cell;
+};
+
+DataTableParts dataTableParts(const ThemeCase& theme) {
+    MountedPage page(theme, R"("dt")", R"({"i":"dt","p":"v","t":"datatable","c":["c","r"]},
+        {"i":"c","p":"dt","t":"datacolumn","c":["l"],"onsort":"true"},
+        {"i":"l","p":"c","t":"text","n":"label","value":"Name"},
+        {"i":"r","p":"dt","t":"datarow","c":["x"]},
+        {"i":"x","p":"r","t":"datacell","c":["y"]},
+        {"i":"y","p":"x","t":"text","value":"Ada"})");
+    const auto rowAround = [&page](const char* id) -> QQuickItem* {
+        for (QQuickItem* at = page.tree.item(id); at != nullptr; at = at->parentItem()) {
+            if (dynamic_cast<DataRowItem*>(at) != nullptr) {
+                return at;
+            }
+        }
+        ADD_FAILURE() << "no row around " << id;
+        return nullptr;
+    };
+    const auto styleOf = [&page](const char* id) {
+        auto* text = findItem<TextLayoutItem>(page.tree.item(id));
+        return text != nullptr && !text->paragraph().runs().empty()
+                   ? text->paragraph().runs().front().style
+                   : TextStyle{};
+    };
+    DataTableParts parts;
+    QQuickItem* heading = rowAround("l");
+    QQuickItem* row = rowAround("y");
+    parts.headingHeight = heading != nullptr ? heading->height() : 0;
+    parts.rowHeight = row != nullptr ? row->height() : 0;
+    parts.heading = styleOf("l");
+    parts.cell = styleOf("y");
+    return parts;
+}
+
+DataTableLook dataTableLook(const ThemeCase& theme) {
+    const ThemeScope scope(nullptr, themeData(theme));
+    return resolveDataTableLook(Control("dt", "v", "datatable"), scope);
+}
+
 struct MountedRow {
     const char* component;
     const char* token;
@@ -662,6 +710,40 @@ const MountedRow kMountedRows[] = {
      [](const ThemeCase& t) {
          return textFieldPixel(t, R"(,"filled":"true")", 0.5, 0.3);
      }},
+    {"data-table", "header-container-height",
+     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).headingHeight; }},
+    {"data-table", "row-item-container-height",
+     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).rowHeight; }},
+    {"data-table", "header-headline-color",
+     [](const ThemeCase& t) -> OurValue {
+         return dataTableParts(t).heading.color.value_or(QColor());
+     }},
+    {"data-table", "header-headline-size",
+     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).heading.size.value_or(0); }},
+    {"data-table", "header-headline-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(dataTableParts(t).heading.weight.value_or(0));
+     }},
+    {"data-table", "row-item-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).cell.color.value_or(QColor()); }},
+    {"data-table", "row-item-label-text-size",
+     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).cell.size.value_or(0); }},
+    {"data-table", "row-item-label-text-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(dataTableParts(t).cell.weight.value_or(0));
+     }},
+    {"data-table", "row-item-outline-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).lines.rowDivider.color; }},
+    {"data-table", "row-item-outline-width",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).lines.rowDivider.width; }},
+    {"data-table", "row-item-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).rowPaint.selected; }},
+    {"data-table", "row-item-unselected-container-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).rowPaint.background({}); }},
+    {"data-table", "row-item-unselected-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).rowPaint.hover(); }},
+    {"data-table", "header-hover-sorting-icon-button-color",
+     [](const ThemeCase& t) -> OurValue { return dataTableLook(t).sortArrowColor; }},
 };
 
 // ---- Sliders ------------------------------------------------------------------------------
@@ -722,6 +804,9 @@ const Deviation kDeviations[] = {
     {"list", "list-item-unselected-trailing-icon-color",
      "a tile's trailing icon is on-surface-variant like its leading one; the on-surface icon is "
      "a selection control's, which draws itself"},
+    {"data-table", "row-item-unselected-container-color",
+     "an unselected row is clear: the table lies on whatever its parent draws (the page's "
+     "surface by default), and an app's \"bgColor\" shows through"},
     {"top-app-bar-small", "container-height",
      "a view's app bar is its \"toolbarHeight\" tall, 56 unless the app says otherwise"},
     {"circular-progress-indicator", "size",
@@ -776,6 +861,7 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"page", "navigation-drawer"},
     {"checkbox", "checkbox"},
     {"radio", "radio-button"},
+    {"datatable", "data-table"},
     {"switch", "switch"},
     {"slider", "slider"},
     {"rangeslider", "slider"},

@@ -5,7 +5,7 @@ from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
                               pickers, progress, scale, scrolling, services, settings,
-                              sliders, text, toggles)
+                              sliders, tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -37,6 +37,8 @@ SECTIONS = {
                        "and times.", pickers.build),
     "settings": Section("Settings", "tune", "List tiles that toggle their switches, "
                         "expansion tiles and panels.", settings.build),
+    "tables": Section("Tables", "table_chart", "A data table to sort and select, and one of "
+                      "10,000 rows built as they scroll in.", tables.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "

@@ -1,0 +1,5 @@
+#pragma once
+
+class ControlRegistry;
+
+void registerTableControls(ControlRegistry& registry);
