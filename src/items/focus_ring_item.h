@@ -23,4 +23,9 @@ public:
     void surround(const QRectF& box, const BorderRadius& radii, const QColor& color, double gap);
     // Around a circle or stadium: the corners are half the box's shorter side.
     void surroundRound(const QRectF& box, const QColor& color, double gap);
+    // Along the inside of `box`, for controls that sit edge to edge (tiles, table rows), where a
+    // ring outside would be covered by the neighbours.
+    void inside(const QRectF& box, const BorderRadius& radii, const QColor& color) {
+        surround(box, radii, color, -lineWidth);
+    }
 };

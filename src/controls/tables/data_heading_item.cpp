@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "controls/tables/table_focus_ring.h"
 #include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/icon_item.h"
 #include "items/ink_item.h"
 
 DataHeadingItem::DataHeadingItem()
-    : icon_(std::make_unique<IconItem>()), focusRing_(std::make_unique<DecorationItem>()) {
+    : icon_(std::make_unique<IconItem>()), focusRing_(std::make_unique<FocusRingItem>()) {
     icon_->setIconSize(DataTableMetrics::kSortArrowSize);
     focusRing_->setParentItem(this);
-    focusRing_->setVisible(false);
     focusRing_->setZ(1);
 }
 
@@ -135,5 +134,9 @@ void DataHeadingItem::statesChanged() {
 void DataHeadingItem::placeDecorations() {
     ink().setPosition({0, 0});
     ink().setSize(LayoutBox::size());
-    placeTableFocusRing(*focusRing_, hasKeyboardFocus(), LayoutBox::size(), paint_.focusRing);
+    if (hasKeyboardFocus()) {
+        focusRing_->inside(QRectF({}, LayoutBox::size()), BorderRadius{}, paint_.focusRing);
+    } else {
+        focusRing_->setVisible(false);
+    }
 }

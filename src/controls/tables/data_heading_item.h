@@ -8,6 +8,7 @@
 #include "items/activatable_item.h"
 
 class DecorationItem;
+class FocusRingItem;
 class IconItem;
 
 // The heading of one column: its label and, for a sortable column, the sort arrow beside it
@@ -58,5 +59,5 @@ private:
     Arrow arrow_;
     DataRowPaint paint_;
     std::unique_ptr<IconItem> icon_;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
 };

@@ -3,8 +3,8 @@
 #include <QSGGeometryNode>
 #include <algorithm>
 
-#include "controls/tables/table_focus_ring.h"
 #include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 #include "painting/mesh_writer.h"
 #include "painting/rounded_rect_geometry.h"
@@ -22,10 +22,9 @@ void addRect(MeshWriter& mesh, const QRectF& rect, const QColor& color) {
 
 }  // namespace
 
-DataRowItem::DataRowItem() : focusRing_(std::make_unique<DecorationItem>()) {
+DataRowItem::DataRowItem() : focusRing_(std::make_unique<FocusRingItem>()) {
     setFlag(ItemHasContents, true);
     focusRing_->setParentItem(this);
-    focusRing_->setVisible(false);
     focusRing_->setZ(1);
     ink().setZ(1);
 }
@@ -127,7 +126,11 @@ void DataRowItem::statesChanged() {
 void DataRowItem::placeDecorations() {
     ink().setPosition({0, 0});
     ink().setSize(LayoutBox::size());
-    placeTableFocusRing(*focusRing_, hasKeyboardFocus(), LayoutBox::size(), paint_.focusRing);
+    if (hasKeyboardFocus()) {
+        focusRing_->inside(QRectF({}, LayoutBox::size()), BorderRadius{}, paint_.focusRing);
+    } else {
+        focusRing_->setVisible(false);
+    }
 }
 
 QSGNode* DataRowItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -7,6 +7,7 @@
 #include "items/activatable_item.h"
 
 class DecorationItem;
+class FocusRingItem;
 
 // Where the columns of a table lie across it: the start and width of each slot (the checkbox
 // column, when shown, is slot 0), padding included.
@@ -63,5 +64,5 @@ private:
     DataRowPaint paint_;
     DataTableLines lines_;
     bool lineAbove_ = false;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
 };

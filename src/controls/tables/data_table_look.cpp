@@ -7,6 +7,7 @@
 #include "style/colors.h"
 #include "style/enumerations.h"
 #include "style/geometry.h"
+#include "style/state_layer.h"
 #include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
@@ -17,8 +18,8 @@ using DataTableTheme = ThemedComponent<ComponentThemeKind::dataTable>;
 using DividerTheme = ThemedComponent<ComponentThemeKind::divider>;
 
 // The Material state layer over a row while hovered, focused or pressed: on-surface at these.
-constexpr double kHoverOpacity = 0.08;
-constexpr double kFocusOpacity = 0.12;
+constexpr double kHoverOpacity = StateLayerOpacity::hover;
+constexpr double kFocusOpacity = StateLayerOpacity::focus;
 
 std::optional<double> nonNegative(const Control& control, const char* name) {
     const std::optional<double> value = control.attrDouble(QString::fromLatin1(name));

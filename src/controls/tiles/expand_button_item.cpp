@@ -1,27 +1,27 @@
 #include "controls/tiles/expand_button_item.h"
 
 #include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/icon_item.h"
 #include "items/ink_item.h"
 #include "style/color_opacity.h"
 #include "style/icons.h"
+#include "style/state_layer.h"
 
 namespace {
 
-constexpr double kFocusRingWidth = 2;
-constexpr double kHoverOpacity = 0.08;
-constexpr double kPressedOpacity = 0.12;
+constexpr double kHoverOpacity = StateLayerOpacity::hover;
+constexpr double kPressedOpacity = StateLayerOpacity::pressed;
 
 }  // namespace
 
 ExpandButtonItem::ExpandButtonItem()
-    : icon_(std::make_unique<IconItem>()), focusRing_(std::make_unique<DecorationItem>()) {
+    : icon_(std::make_unique<IconItem>()), focusRing_(std::make_unique<FocusRingItem>()) {
     icon_->setParentItem(this);
     insertChild(icon_.get());
     icon_->setGlyph(parseIcon(QStringLiteral("expand_more")));
     icon_->setIconSize(kIconSize);
     focusRing_->setParentItem(this);
-    focusRing_->setVisible(false);
     ink().setRadius(kSize / 2);
 }
 
@@ -46,13 +46,11 @@ bool ExpandButtonItem::showsFocusRing() const {
 }
 
 void ExpandButtonItem::statesChanged() {
-    const bool ring = hasKeyboardFocus();
-    focusRing_->setVisible(ring);
-    if (ring) {
-        BoxDecoration outline;
-        outline.border = Border::all(BorderSide{focusRingColor_, kFocusRingWidth, -1.0});
-        outline.shape = BoxShape::circle;
-        focusRing_->setDecoration(outline);
+    if (hasKeyboardFocus()) {
+        focusRing_->surroundRound(QRectF(0, 0, kSize, kSize), focusRingColor_,
+                                  -FocusRingItem::lineWidth);
+    } else {
+        focusRing_->setVisible(false);
     }
 }
 
@@ -66,5 +64,4 @@ QSizeF ExpandButtonItem::performLayout(const BoxConstraints& constraints) {
 void ExpandButtonItem::applyGeometry() {
     ActivatableItem::applyGeometry();
     ink().setSize({kSize, kSize});
-    focusRing_->setSize({kSize, kSize});
 }

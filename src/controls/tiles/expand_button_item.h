@@ -5,6 +5,7 @@
 #include "items/activatable_item.h"
 
 class DecorationItem;
+class FocusRingItem;
 class IconItem;
 
 // The round expand button of an expansion panel: a chevron that points down while the panel is
@@ -36,5 +37,5 @@ protected:
 private:
     QColor focusRingColor_;
     std::unique_ptr<IconItem> icon_;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
 };

@@ -5,12 +5,11 @@
 
 #include "items/accessible_role.h"
 #include "items/decoration_item.h"
+#include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 #include "items/state_ink.h"
 
 namespace {
-
-constexpr double kFocusRingWidth = 2;
 
 double cornerRadius(const std::optional<OutlinedBorder>& shape, double formRadius, QSizeF box) {
     if (!shape) {
@@ -26,12 +25,11 @@ double cornerRadius(const std::optional<OutlinedBorder>& shape, double formRadiu
 
 TileItem::TileItem()
     : background_(std::make_unique<DecorationItem>()),
-      focusRing_(std::make_unique<DecorationItem>()) {
+      focusRing_(std::make_unique<FocusRingItem>()) {
     background_->setParentItem(this);
     background_->stackBefore(&ink());
     focusRing_->setParentItem(this);
     focusRing_->setZ(1);
-    focusRing_->setVisible(false);
 }
 
 TileItem::~TileItem() {
@@ -139,14 +137,10 @@ void TileItem::placeDecorations() {
 
     // Inside the tile: tiles sit edge to edge in lists, where a ring outside would be cut off
     // by the neighbours.
-    const bool ring = hasKeyboardFocus();
-    focusRing_->setVisible(ring);
-    if (ring) {
-        BoxDecoration outline;
-        outline.border = Border::all(BorderSide{focusRingColor_, kFocusRingWidth, -1.0});
-        outline.borderRadius = corners;
-        focusRing_->setDecoration(outline);
-        focusRing_->setSize(box);
+    if (hasKeyboardFocus()) {
+        focusRing_->inside(QRectF({}, box), corners, focusRingColor_);
+    } else {
+        focusRing_->setVisible(false);
     }
 }
 

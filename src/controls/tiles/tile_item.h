@@ -10,6 +10,7 @@
 #include "style/enumerations.h"
 
 class DecorationItem;
+class FocusRingItem;
 
 // The row of a list tile: a leading part, the title over the subtitle, the iOS-style
 // additional info and a trailing part, on the tile's background, with the ink of its
@@ -85,5 +86,5 @@ private:
     QColor focusRingColor_;
     bool disabled_ = false;
     std::unique_ptr<DecorationItem> background_;
-    std::unique_ptr<DecorationItem> focusRing_;
+    std::unique_ptr<FocusRingItem> focusRing_;
 };

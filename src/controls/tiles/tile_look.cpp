@@ -3,14 +3,15 @@
 #include "style/color_opacity.h"
 #include "style/color_palettes.h"
 #include "style/color_role.h"
+#include "style/state_layer.h"
 #include "style/theme/theme_data.h"
 
 namespace {
 
 // The opacities of the Material list item's interaction states and disabled parts.
-constexpr double kHoverOpacity = 0.08;
-constexpr double kFocusOpacity = 0.12;
-constexpr double kPressedOpacity = 0.12;
+constexpr double kHoverOpacity = StateLayerOpacity::hover;
+constexpr double kFocusOpacity = StateLayerOpacity::focus;
+constexpr double kPressedOpacity = StateLayerOpacity::pressed;
 constexpr double kDisabledLabelOpacity = 0.3;
 constexpr double kDisabledIconOpacity = 0.38;
 // An iOS-style tile that cannot be used is drawn faded.

@@ -993,7 +993,7 @@ protected:
         ASSERT_NE(found, tokens.end()) << component << " has no token " << token;
         std::string detail;
         const bool same = matches(ours, found->second, tokens, token, theme, detail);
-        if (const Deviation* deviation = deviationFor(component, token)) {
+        if (deviationFor(component, token) != nullptr) {
             EXPECT_FALSE(same) << component << " " << token
                                << " no longer deviates; drop it from the list (" << detail
                                << ")";
