@@ -212,7 +212,8 @@ TEST(ContainerControl, RotationAnimatesTowardsHalfATurn) {
     for (int wait = 0; wait < 100; ++wait) {
         QTest::qWait(50);
         topLeft = layer->mapToScene(QPointF(0, 0));
-        if (std::abs(topLeft.x() - 100) < 0.5) {
+        // On the way the corner passes x = 100 once before the end (at about 87%): wait for both.
+        if (std::abs(topLeft.x() - 100) < 0.5 && std::abs(topLeft.y() - 20) < 0.5) {
             break;
         }
     }
