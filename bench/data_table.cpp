@@ -18,12 +18,11 @@
 #include "items/scroll_viewport_item.h"
 #include "support/child_mount.h"
 #include "support/run_benchmarks.h"
+#include "support/scripted_scroll.h"
 
 namespace {
 
 constexpr int kColumns = 4;
-constexpr double kRowsPerSecond = 1000;
-constexpr int kScrollMs = 5000;
 constexpr int kScrollRows = 10'000;
 
 QString cellText(int row, int column) {
@@ -110,14 +109,6 @@ void BM_ListOfRowsFirstFrame(benchmark::State& state) {
                     {QStringLiteral("list"), QString::number(state.range(0))});
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
 ScrollViewportItem* findViewport(QQuickItem* item) {
     if (auto* viewport = dynamic_cast<ScrollViewportItem*>(item)) {
         return viewport;
@@ -156,31 +147,8 @@ int scrollOnceAndPrint() {
     }
     ScrollPosition& position = viewport->position();
     const double rowExtent = position.maxExtent() / double(kScrollRows);
-    std::vector<double> intervals;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool done = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        intervals.push_back(double(now - last) / 1e6);
-        last = now;
-        if (now / 1'000'000 >= kScrollMs) {
-            done = true;
-            return;
-        }
-        position.jumpTo(double(now) / 1e9 * kRowsPerSecond * rowExtent);
-        window.update();
-    });
-    position.jumpTo(0.5 * rowExtent);
-    window.update();
-    while (!done) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    const double longest =
-        intervals.empty() ? 0 : *std::max_element(intervals.begin(), intervals.end());
-    std::printf("%f %f %f %zu\n", percentile(intervals, 0.5), percentile(intervals, 0.99), longest,
-                intervals.size());
+    scrollByScriptAndPrint(
+        window, [&position](double offset) { position.jumpTo(offset); }, rowExtent);
     return 0;
 }
 

@@ -21,11 +21,10 @@
 #include "items/virtual_list_item.h"
 #include "support/child_mount.h"
 #include "support/run_benchmarks.h"
+#include "support/scripted_scroll.h"
 
 namespace {
 
-constexpr double kRowsPerSecond = 1000;
-constexpr int kScrollMs = 5000;
 constexpr int kScrollRows = 100'000;
 
 QString listControlsJson(int rows) {
@@ -86,14 +85,6 @@ void BM_QmlListScroll(benchmark::State& state) {
     reportScroll(state, QStringLiteral("qml"));
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
 VirtualListItem* findList(QQuickItem* item) {
     if (auto* list = dynamic_cast<VirtualListItem*>(item)) {
         return list;
@@ -151,32 +142,7 @@ int scrollOnceAndPrint(const QString& mode) {
             return view->property("contentHeight").toDouble() / double(kScrollRows);
         };
     }
-    const double extent = rowExtent();
-    std::vector<double> intervals;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool done = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        intervals.push_back(double(now - last) / 1e6);
-        last = now;
-        if (now / 1'000'000 >= kScrollMs) {
-            done = true;
-            return;
-        }
-        scrollTo(double(now) / 1e9 * kRowsPerSecond * extent);
-        window->update();
-    });
-    scrollTo(0.5 * extent);
-    window->update();
-    while (!done) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    const double longest =
-        intervals.empty() ? 0 : *std::max_element(intervals.begin(), intervals.end());
-    std::printf("%f %f %f %zu\n", percentile(intervals, 0.5), percentile(intervals, 0.99), longest,
-                intervals.size());
+    scrollByScriptAndPrint(*window, scrollTo, rowExtent());
     return 0;
 }
 
