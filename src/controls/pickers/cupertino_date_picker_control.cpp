@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "base/control_build_error.h"
 #include "base/debug_print.h"
 #include "controls/core/control_events.h"
 #include "controls/core/error_control.h"
@@ -113,11 +112,14 @@ ItemNode CupertinoDatePickerControl::build(const ControlBuild& build) {
     maximumYear_ = int(std::min<std::int64_t>(maximumYear.value_or(kLastYear), kLastYear));
     minuteInterval_ = int(control.attrInt(QStringLiteral("minuteInterval")).value_or(1));
     use24h_ = control.attrBool(QStringLiteral("use24hFormat")).value_or(false);
-    const QString problem =
-        problemWith(picked_, first_, last_, minuteInterval_, minimumYear_,
-                    maximumYear ? std::optional<int>(int(*maximumYear)) : std::nullopt);
-    if (!started_ && !problem.isEmpty()) {
-        return showError(error_, QStringLiteral("CupertinoDatePicker Error: ") + problem);
+    // The first moment is checked until the picker first shows; later it is the user's.
+    if (!started_) {
+        const QString problem =
+            problemWith(picked_, first_, last_, minuteInterval_, minimumYear_,
+                        maximumYear ? std::optional<int>(int(*maximumYear)) : std::nullopt);
+        if (!problem.isEmpty()) {
+            return showError(error_, QStringLiteral("CupertinoDatePicker Error: ") + problem);
+        }
     }
     error_.reset();
 
@@ -167,10 +169,15 @@ bool CupertinoDatePickerControl::layOut(const ControlBuild& build) {
     const QDate lastDay = last_.isValid() ? last_.date() : around.addDays(kDaysAround);
     dayCount_ = int(std::max<qint64>(1, dayZero_.daysTo(lastDay) + 1));
 
-    const QString key = QString::number(int(columns.size())) + mode + QString::number(use24h_);
-    const bool fresh = key != layoutKey_ || wheels_.size() != columns.size();
+    // New wheels whenever the columns change, in kind or in order ("dateOrder").
+    std::vector<Column> current;
+    for (const auto& wheel : wheels_) {
+        current.push_back(wheel->column);
+    }
+    const bool fresh = current != columns;
     if (fresh) {
-        layoutKey_ = key;
+        // The columns item lets go of the old wheels before they go.
+        columns_->setColumns({}, {}, TextStyle{});
         wheels_.clear();
         for (Column column : columns) {
             auto wheel = std::make_unique<Wheel>();

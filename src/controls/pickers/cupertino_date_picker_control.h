@@ -41,7 +41,6 @@ private:
     void showMoment(const QDateTime& moment, bool animate);
     void turned(const std::function<void(const QString&, const std::optional<QString>&)>& change);
 
-    QString layoutKey_;
     std::vector<std::unique_ptr<Wheel>> wheels_;
     std::unique_ptr<WheelColumnsItem> columns_;
     std::unique_ptr<ErrorItem> error_;

@@ -267,3 +267,20 @@ TEST(CupertinoDatePicker, SettingsThatCannotHoldShowTheError) {
         EXPECT_TRUE(wheels(tree).empty());
     }
 }
+
+TEST(CupertinoDatePicker, ANewDateOrderFromTheServerReordersTheWheels) {
+    MountedTree tree(
+        onePicker("cupertinodatepicker",
+                  R"("value":"2024-05-05T13:45:00","datepickermode":"date","dateorder":"ymd")"),
+        "page", {400, 400});
+    ASSERT_EQ(wheelsInOrder(tree).size(), 3u);
+    EXPECT_EQ(wheelsInOrder(tree).front()->selected(), 2023);  // the year 2024, from year 1
+    tree.setAttrs("p", R"({"dateorder":"dmy"})");
+    const std::vector<WheelItem*> shown = wheelsInOrder(tree);
+    ASSERT_EQ(shown.size(), 3u);
+    // Day 5, May, 2024: the moment shown stays the same.
+    EXPECT_EQ(shown[0]->selected(), 4);
+    EXPECT_EQ(shown[1]->selected(), 4);
+    EXPECT_EQ(shown[2]->selected(), 2023);
+    EXPECT_TRUE(tree.backend.events.empty());
+}
