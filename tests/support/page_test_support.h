@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <vector>
 
 #include "support/control_fixture.h"
 
@@ -21,6 +22,23 @@ T* findItem(QQuickItem* root) {
         }
     }
     return nullptr;
+}
+
+// Every item of type `T` in the subtree of `root`, depth first.
+template <typename T>
+std::vector<T*> findAllItems(QQuickItem* root) {
+    std::vector<T*> found;
+    if (root == nullptr) {
+        return found;
+    }
+    if (auto* item = dynamic_cast<T*>(root)) {
+        found.push_back(item);
+    }
+    for (QQuickItem* child : root->childItems()) {
+        const std::vector<T*> below = findAllItems<T>(child);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
 }
 
 // Whether the item is on the screen: in the window and visible with all its ancestors.

@@ -31,17 +31,7 @@ std::pair<QString, QString> textRows(int count) {
 }
 
 std::vector<WheelItem*> wheels(const MountedTree& tree) {
-    std::vector<WheelItem*> found;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (auto* wheel = dynamic_cast<WheelItem*>(item)) {
-            found.push_back(wheel);
-        }
-        for (QQuickItem* child : item->childItems()) {
-            walk(child);
-        }
-    };
-    walk(tree.item("p"));
-    return found;
+    return findAllItems<WheelItem>(tree.item("p"));
 }
 
 void waitForRest(MountedTree& tree, WheelItem* wheel) {

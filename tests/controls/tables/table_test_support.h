@@ -75,22 +75,6 @@ inline QString tablePage(const TableSpec& spec, bool scrolling = false) {
         .arg(container, tableRecords(spec, QStringLiteral("root")));
 }
 
-template <typename T>
-std::vector<T*> findAllItems(QQuickItem* root) {
-    std::vector<T*> found;
-    if (root == nullptr) {
-        return found;
-    }
-    if (auto* item = dynamic_cast<T*>(root)) {
-        found.push_back(item);
-    }
-    for (QQuickItem* child : root->childItems()) {
-        const std::vector<T*> more = findAllItems<T>(child);
-        found.insert(found.end(), more.begin(), more.end());
-    }
-    return found;
-}
-
 inline DataTableItem* tableItem(const MountedTree& tree) {
     return findItem<DataTableItem>(tree.item("t"));
 }

@@ -129,7 +129,7 @@ QString panelList(const QString& listAttrs, const QString& panelAttrs = {}) {
 }
 
 ExpandButtonItem* expandButton(const MountedTree& tree, size_t panel) {
-    const auto buttons = itemsIn<ExpandButtonItem>(tree.item("list"));
+    const auto buttons = findAllItems<ExpandButtonItem>(tree.item("list"));
     return panel < buttons.size() ? buttons[panel] : nullptr;
 }
 
@@ -206,7 +206,7 @@ TEST(ExpansionPanelList, APanelWithoutPartsShowsPlaceholderTiles) {
         "expanded":"true"})"),
                      "page", {400, 400});
     QStringList texts;
-    for (TextLayoutItem* text : itemsIn<TextLayoutItem>(tree.item("list"))) {
+    for (TextLayoutItem* text : findAllItems<TextLayoutItem>(tree.item("list"))) {
         texts.push_back(text->paragraph().text());
     }
     EXPECT_EQ(texts, (QStringList{"Header Placeholder", "Body Placeholder"}));
