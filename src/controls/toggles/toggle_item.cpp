@@ -9,6 +9,7 @@
 #include "items/accessible_role.h"
 #include "items/focus_ring_item.h"
 #include "items/ink_item.h"
+#include "items/state_ink.h"
 
 namespace {
 
@@ -137,17 +138,8 @@ void ToggleItem::statesChanged() {
     }
     indicator_->setLook(resolver_(states()));
     // The ink shows each state's overlay, whatever state the toggle is in now.
-    const auto overlayWith = [this](WidgetState state) {
-        WidgetStates states = this->states();
-        states.set(WidgetState::hovered, false);
-        states.set(WidgetState::focused, false);
-        states.set(WidgetState::pressed, false);
-        states.set(state);
-        return resolver_(states).stateLayer;
-    };
-    const QColor pressed = overlayWith(WidgetState::pressed);
-    ink().setColors(
-        {pressed, overlayWith(WidgetState::hovered), overlayWith(WidgetState::focused), pressed});
+    ink().setColors(stateInkColors(
+        states(), [this](WidgetStates states) { return resolver_(states).stateLayer; }));
     placeDecorations();
 }
 
