@@ -191,11 +191,15 @@ void SliderItem::setFocusRingColor(const QColor& color) {
 
 void SliderItem::setCursorShape(std::optional<Qt::CursorShape> cursor) {
     cursor_ = cursor;
-    setCallbacks(std::move(callbacks_));
+    takeInput();
 }
 
 void SliderItem::setCallbacks(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
+    takeInput();
+}
+
+void SliderItem::takeInput() {
     const bool on = enabled();
     setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
     setAcceptHoverEvents(on);
@@ -248,7 +252,8 @@ double SliderItem::trackStart() const {
 }
 
 double SliderItem::trackLength() const {
-    return std::max(0.0, LayoutBox::size().width() - padding_.left() - padding_.right() - 2 * metrics_.inset);
+    return std::max(
+        0.0, LayoutBox::size().width() - padding_.left() - padding_.right() - 2 * metrics_.inset);
 }
 
 double SliderItem::trackY() const {

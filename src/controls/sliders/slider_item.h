@@ -85,6 +85,8 @@ private:
     struct ThumbItems;
 
     bool enabled() const { return static_cast<bool>(callbacks_.onChanged); }
+    // Listens to the pointer, the keys and Tab while enabled, with the cursor asked for.
+    void takeInput();
     double trackStart() const;
     double trackLength() const;
     double trackY() const;
