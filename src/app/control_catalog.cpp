@@ -13,6 +13,7 @@
 #include "controls/pickers/picker_controls.h"
 #include "controls/services/service_controls.h"
 #include "controls/sliders/slider_controls.h"
+#include "controls/overlays/overlay_controls.h"
 #include "controls/tiles/tile_controls.h"
 #include "controls/tables/table_controls.h"
 #include "controls/toggles/toggle_controls.h"
@@ -25,14 +26,12 @@ constexpr const char* kNotBuiltYet[] = {
     "markdown",
     "selectionarea",
     "pagelet",
-    "cupertinodialogaction",
     "popupmenubutton",
     "menubar",
     "submenubutton",
     "menuitembutton",
     "datepicker",
     "timepicker",
-    "cupertinobottomsheet",
     "draggable",
     "dragtarget",
     "gesturedetector",
@@ -51,11 +50,8 @@ constexpr const char* kNotBuiltYet[] = {
     "dropdownm2",
     "snackbar",
     "dismissible",
-    "alertdialog",
     "cupertinocontextmenu",
     "cupertinocontextmenuaction",
-    "cupertinoalertdialog",
-    "bottomsheet",
     "banner",
     "tabs",
     "navigationrail",
@@ -83,6 +79,7 @@ const ControlRegistry& controlRegistry() {
         registerSliderControls(registry);
         registerPickerControls(registry);
         registerTileControls(registry);
+        registerOverlayControls(registry);
         registerTableControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);

@@ -5,6 +5,7 @@
 #include "style/colors.h"
 #include "style/elevation_tint.h"
 #include "style/insets_margins.h"
+#include "style/shape_decoration.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
 
@@ -38,22 +39,6 @@ VariantDefaults variantDefaults(CardVariant variant, const ThemeData& theme) {
             break;
     }
     return {scheme.color(ColorRole::surfaceContainerLow), kElevatedElevation, std::nullopt};
-}
-
-// The corners of a card shape; a stadium's are as round as the card allows.
-void applyShape(BoxDecoration& decoration, const OutlinedBorder& shape) {
-    constexpr double kRound = 1e6;  // scaled down to half the shorter side
-    switch (shape.kind) {
-        case OutlinedShapeKind::circle:
-            decoration.shape = BoxShape::circle;
-            decoration.borderRadius.reset();
-            return;
-        case OutlinedShapeKind::stadium:
-            decoration.borderRadius = BorderRadius{kRound, kRound, kRound, kRound};
-            return;
-        default:
-            decoration.borderRadius = shape.radius;
-    }
 }
 
 }  // namespace
@@ -99,12 +84,12 @@ void CardControl::update(const ControlBuild& build, CardItem& item) {
         control.attrBool(QStringLiteral("showBorderOnForeground"), true).value_or(true);
 
     CardLook look;
-    applyShape(look.surface, shape);
+    applyOutlinedShape(look.surface, shape);
     look.surface.color = applySurfaceTint(color, tint.value_or(QColor(Qt::transparent)), elevation);
     look.surface.shadows = elevationShadows(elevation, shadowColor);
     if (defaults.outline) {
         BoxDecoration outline;
-        applyShape(outline, shape);
+        applyOutlinedShape(outline, shape);
         outline.border =
             Border{defaults.outline, defaults.outline, defaults.outline, defaults.outline};
         if (outlineInFront) {

@@ -9,6 +9,7 @@
 #include "controls/navigation/page_key_filter.h"
 #include "controls/navigation/view_control.h"
 #include "items/filled_item.h"
+#include "items/overlay_stack.h"
 #include "platform/desktop_window.h"
 #include "platform/window_media.h"
 #include "state/store.h"
@@ -36,14 +37,15 @@ PageControl::PageControl()
     : root_(std::make_unique<FilledItem<StackLayout>>()),
       overlayLayer_(std::make_unique<LayoutItem<StackLayout>>()),
       navigator_(std::make_unique<Navigator>(
-          [this](const QString& key) { sendPageEvent(QStringLiteral("view_pop"), key); })) {
+          [this](const QString& key) { sendPageEvent(QStringLiteral("view_pop"), key); })),
+      overlayStack_(std::make_unique<OverlayStack>()) {
     StackSettings fill;
     fill.fit = StackFit::Expand;
     root_->setSettings(fill);
     nonVisual_.setOuterChanged([this] { place(); });
     keys_ = std::make_unique<PageKeyFilter>(PageKeyFilter::Callbacks{
         [this](const QString& data) { sendPageEvent(QStringLiteral("keyboard_event"), data); },
-        [this] { navigator_->back(); }});
+        [this] { back(); }});
     QObject::connect(root_.get(), &QQuickItem::windowChanged, root_.get(),
                      [this](QQuickWindow* window) {
                          keys_->watch(window);
@@ -243,11 +245,20 @@ void PageControl::followOffstage(const QString& id) {
     }
 }
 
+void PageControl::back() {
+    if (!overlayStack_->isEmpty()) {
+        overlayStack_->dismissTop();
+        return;
+    }
+    navigator_->back();
+}
+
 void PageControl::place() {
     std::vector<ItemNode> layers{nonVisual_.outer()};
     if (overlays_.size() > 0) {
         layers.push_back(ItemNode::of(overlayLayer_.get()));
     }
+    layers.push_back(ItemNode::of(overlayStack_.get()));
     setItemChildren(ItemNode::of(root_.get()), layers);
 }
 

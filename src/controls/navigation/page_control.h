@@ -5,12 +5,13 @@
 
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
-#include "controls/navigation/non_visual_chain.h"
 #include "controls/core/page_design.h"
 #include "controls/navigation/navigator.h"
+#include "controls/navigation/non_visual_chain.h"
 #include "controls/navigation/route_state.h"
 #include "style/theme/theme_scope.h"
 
+class OverlayStack;
 class PageKeyFilter;
 class QQuickWindow;
 template <typename Node>
@@ -18,8 +19,9 @@ class FilledItem;
 
 // "page", the root of every tree: the page's theme over its subtree (light or dark by
 // "themeMode", following the desktop's brightness for "system"), the route, the title, the
-// keyboard and lifecycle reports, the navigator of views, the overlay controls of "offstage"
-// and its non-visual controls wrapped around the navigator.
+// keyboard and lifecycle reports, the navigator of views, the overlay controls of "offstage",
+// its non-visual controls wrapped around the navigator, and the overlay stack of the surfaces
+// those controls open (dialogs, sheets, menus).
 class DesktopWindow;
 class WindowMedia;
 
@@ -31,8 +33,9 @@ public:
 
     PageDesign design() const { return design_; }
     const Navigator& navigator() const { return *navigator_; }
-    // Back navigation, as Escape does it.
-    void back() { navigator_->back(); }
+    // Back navigation, as Escape does it: the top surface of the overlay stack closes first
+    // (unless it is modal), and only then does the top view go back.
+    void back();
 
 private:
     struct Remembered;
@@ -63,6 +66,8 @@ private:
     std::unique_ptr<FilledItem<StackLayout>> root_;
     std::unique_ptr<LayoutItem<StackLayout>> overlayLayer_;
     std::unique_ptr<Navigator> navigator_;
+    // Above everything else; outlives the controls whose surfaces it shows.
+    std::unique_ptr<OverlayStack> overlayStack_;
     NonVisualChain nonVisual_;
     ChildSlots overlays_;
     std::unique_ptr<PageKeyFilter> keys_;

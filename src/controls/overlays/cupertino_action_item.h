@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <memory>
+
+#include "items/activatable_item.h"
+
+class FilledBox;
+class FocusRingItem;
+
+// One action row of an iOS-style dialog: its label centred, a grey fill while pressed, a ring
+// inside it while it has keyboard focus. It fills the room the dialog gives it.
+class CupertinoActionItem final : public ActivatableItem {
+public:
+    CupertinoActionItem();
+    ~CupertinoActionItem() override;
+
+    void setLabel(ItemNode label);
+    void setColors(const QColor& pressed, const QColor& focusRing);
+
+protected:
+    void statesChanged() override;
+    QSizeF performLayout(const BoxConstraints& constraints) override;
+    double computeMinIntrinsicWidth(double height) const override;
+    double computeMaxIntrinsicWidth(double height) const override;
+    double computeMinIntrinsicHeight(double width) const override;
+    double computeMaxIntrinsicHeight(double width) const override;
+    void applyGeometry() override;
+
+private:
+    void showState();
+
+    ItemNode label_;
+    std::unique_ptr<QQuickItem> pressedFill_;
+    std::unique_ptr<FocusRingItem> focusRing_;
+    QColor pressed_;
+    QColor focusRingColor_;
+};

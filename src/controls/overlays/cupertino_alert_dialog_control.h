@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "controls/core/control_widget.h"
+#include "controls/core/role_slot.h"
+#include "controls/overlays/surface_handshake.h"
+
+class CupertinoDialogItem;
+class EmptyItem;
+class ErrorItem;
+
+// "cupertinoalertdialog", also what an adaptive "alertdialog" is on iOS and macOS: an
+// iOS-style alert (title, content, actions) opened and closed like the Material one.
+class CupertinoAlertDialogControl final : public ControlWidget {
+public:
+    CupertinoAlertDialogControl();
+    ~CupertinoAlertDialogControl() override;
+    ItemNode build(const ControlBuild& build) override;
+
+private:
+    bool buildParts(const ControlBuild& build);
+    OverlayRoute route(const ControlBuild& build) const;
+
+    SurfaceHandshake handshake_;
+    std::unique_ptr<EmptyItem> empty_;
+    std::unique_ptr<ErrorItem> error_;
+    std::unique_ptr<CupertinoDialogItem> body_;
+    RoleSlot title_;
+    RoleSlot content_;
+    std::vector<std::unique_ptr<RoleSlot>> actions_;
+};
