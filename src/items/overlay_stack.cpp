@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "items/nearest_layer.h"
 #include "items/overlay_route_item.h"
 
 struct OverlayStack::Entry {
@@ -24,15 +25,7 @@ OverlayStack::~OverlayStack() {
 }
 
 OverlayStack* OverlayStack::around(const QQuickItem* item) {
-    for (const QQuickItem* ancestor = item; ancestor != nullptr;
-         ancestor = ancestor->parentItem()) {
-        for (QQuickItem* child : ancestor->childItems()) {
-            if (auto* stack = dynamic_cast<OverlayStack*>(child)) {
-                return stack;
-            }
-        }
-    }
-    return nullptr;
+    return nearestLayer<OverlayStack>(item);
 }
 
 void OverlayStack::runAfterBuild(QObject* context, std::function<void()> task) {

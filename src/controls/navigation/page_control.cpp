@@ -9,6 +9,7 @@
 #include "controls/navigation/page_key_filter.h"
 #include "controls/navigation/view_control.h"
 #include "items/filled_item.h"
+#include "items/messenger_layer.h"
 #include "items/overlay_stack.h"
 #include "platform/desktop_window.h"
 #include "platform/window_media.h"
@@ -38,6 +39,7 @@ PageControl::PageControl()
       overlayLayer_(std::make_unique<LayoutItem<StackLayout>>()),
       navigator_(std::make_unique<Navigator>(
           [this](const QString& key) { sendPageEvent(QStringLiteral("view_pop"), key); })),
+      messenger_(std::make_unique<MessengerLayer>()),
       overlayStack_(std::make_unique<OverlayStack>()) {
     StackSettings fill;
     fill.fit = StackFit::Expand;
@@ -258,6 +260,7 @@ void PageControl::place() {
     if (overlays_.size() > 0) {
         layers.push_back(ItemNode::of(overlayLayer_.get()));
     }
+    layers.push_back(ItemNode::of(messenger_.get()));
     layers.push_back(ItemNode::of(overlayStack_.get()));
     setItemChildren(ItemNode::of(root_.get()), layers);
 }

@@ -11,6 +11,7 @@
 #include "controls/navigation/route_state.h"
 #include "style/theme/theme_scope.h"
 
+class MessengerLayer;
 class OverlayStack;
 class PageKeyFilter;
 class QQuickWindow;
@@ -20,8 +21,8 @@ class FilledItem;
 // "page", the root of every tree: the page's theme over its subtree (light or dark by
 // "themeMode", following the desktop's brightness for "system"), the route, the title, the
 // keyboard and lifecycle reports, the navigator of views, the overlay controls of "offstage",
-// its non-visual controls wrapped around the navigator, and the overlay stack of the surfaces
-// those controls open (dialogs, sheets, menus).
+// its non-visual controls wrapped around the navigator, the messenger of their snack bars and
+// banners, and the overlay stack of the surfaces those controls open (dialogs, sheets, menus).
 class DesktopWindow;
 class WindowMedia;
 
@@ -66,7 +67,9 @@ private:
     std::unique_ptr<FilledItem<StackLayout>> root_;
     std::unique_ptr<LayoutItem<StackLayout>> overlayLayer_;
     std::unique_ptr<Navigator> navigator_;
-    // Above everything else; outlives the controls whose surfaces it shows.
+    // Snack bars and banners, over the views and under the surfaces; the overlay stack is
+    // above everything else. Both outlive the controls whose items they show.
+    std::unique_ptr<MessengerLayer> messenger_;
     std::unique_ptr<OverlayStack> overlayStack_;
     NonVisualChain nonVisual_;
     ChildSlots overlays_;

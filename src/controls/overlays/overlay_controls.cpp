@@ -2,9 +2,11 @@
 
 #include "controls/core/control_registry.h"
 #include "controls/overlays/alert_dialog_control.h"
+#include "controls/overlays/banner_control.h"
 #include "controls/overlays/bottom_sheet_control.h"
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/cupertino_dialog_action_control.h"
+#include "controls/overlays/snack_bar_control.h"
 
 void registerOverlayControls(ControlRegistry& registry) {
     registry.add("alertdialog", "AlertDialog", &makeControl<AlertDialogControl>);
@@ -15,4 +17,6 @@ void registerOverlayControls(ControlRegistry& registry) {
     registry.add("bottomsheet", "BottomSheet", &makeControl<BottomSheetControl>);
     registry.add("cupertinobottomsheet", "CupertinoBottomSheet",
                  &makeControl<CupertinoBottomSheetControl>);
+    registry.add("snackbar", "SnackBar", &makeControl<SnackBarControl>);
+    registry.add("banner", "Banner", &makeControl<BannerControl>);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "controls/core/control_widget.h"
+#include "controls/core/role_slot.h"
+#include "items/messenger_layer.h"
+
+class BannerItem;
+class EmptyItem;
+class ErrorItem;
+
+// "banner": while its "open" is true, a Material banner shows across the top of the page (in
+// place of the one shown). It sends "visible" once it is in and never changes "open" itself:
+// the server closes it. In its place it shows its next child, or nothing.
+class BannerControl final : public ControlWidget {
+public:
+    BannerControl();
+    ~BannerControl() override;
+    ItemNode build(const ControlBuild& build) override;
+
+private:
+    void buildBanner(const ControlBuild& build, const std::optional<Control>& content,
+                     const std::vector<Control>& actions);
+    void show(const ControlBuild& build, QQuickItem* anchor);
+    void hide();
+
+    std::unique_ptr<EmptyItem> empty_;
+    std::unique_ptr<ErrorItem> error_;
+    std::unique_ptr<BannerItem> banner_;
+    RoleSlot leading_;
+    RoleSlot content_;
+    std::vector<std::unique_ptr<RoleSlot>> actions_;
+    QPointer<MessengerLayer> messenger_;
+    MessengerLayer::Handle handle_ = 0;
+    bool lastOpen_ = false;
+    QObject guard_;
+};
