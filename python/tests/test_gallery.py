@@ -86,6 +86,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "buttons": {"elevatedbutton", "iconbutton", "chip", "segmentedbutton",
                                 "cupertinoslidingsegmentedbutton"},
                     "inputs": {"textfield", "cupertinotextfield"},
+                    "overlays": {"filledtonalbutton"},
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
                     "services": {"outlinedbutton"},
                     "scale": {"text"}}

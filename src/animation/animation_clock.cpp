@@ -3,6 +3,8 @@
 #include <QAbstractAnimation>
 #include <map>
 
+#include "animation/frame_clock_activity.h"
+
 namespace {
 
 // A never-ending animation whose ticks are our frames; it runs only while someone listens.
@@ -24,6 +26,8 @@ public:
         }
         return token;
     }
+
+    bool busy() const { return !subscribers_.empty(); }
 
     void unsubscribe(Token token) override {
         subscribers_.erase(token);
@@ -54,9 +58,17 @@ private:
     qint64 elapsedBefore_ = 0;
 };
 
+FrameTicker& ticker() {
+    static FrameTicker* ticker = new FrameTicker;
+    return *ticker;
+}
+
 }  // namespace
 
 AnimationClock& frameClock() {
-    static FrameTicker* ticker = new FrameTicker;
-    return *ticker;
+    return ticker();
+}
+
+bool frameClockBusy() {
+    return ticker().busy();
 }

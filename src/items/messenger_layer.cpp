@@ -168,12 +168,16 @@ void MessengerLayer::place() {
 }
 
 QSizeF MessengerLayer::performLayout(const BoxConstraints& constraints) {
-    const QSizeF page = constraints.biggest();
+    const QSizeF whole = constraints.biggest();
+    const EdgeInsets clear = insets_ ? insets_() : EdgeInsets{};
+    const double top = std::clamp(clear.top, 0.0, whole.height());
+    const QSizeF page(whole.width(), std::max(top, whole.height() - std::max(0.0, clear.bottom)));
     if (banner_ && banner_->item) {
-        const QSizeF size = banner_->node.node->layout(
-            BoxConstraints{page.width(), page.width(), 0, page.height()});
-        // Slides down from above the top edge.
-        banner_->node.node->setOffset({0, -size.height() * (1 - banner_->progress.value())});
+        banner_->node.node->layout(
+            BoxConstraints{page.width(), page.width(), 0, page.height() - top});
+        // Fades in under the top bar (sliding, it would pass over the bar).
+        banner_->node.node->setOffset({0, top});
+        banner_->item->setOpacity(banner_->progress.value());
     }
     if (snackBar_ && snackBar_->item) {
         const SnackBarPlacement& at = snackBar_->placement;
@@ -199,7 +203,7 @@ QSizeF MessengerLayer::performLayout(const BoxConstraints& constraints) {
         snackBar_->node.node->setOffset(QPointF(left, y) + swipe_);
         snackBar_->item->setOpacity(std::clamp(shown * 2, 0.0, 1.0));
     }
-    return page;
+    return whole;
 }
 
 QRectF MessengerLayer::rectOf(const std::unique_ptr<Message>& message) const {

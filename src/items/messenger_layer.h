@@ -35,6 +35,9 @@ public:
     ~MessengerLayer() override;
 
     static MessengerLayer* around(const QQuickItem* item);
+    // What the page keeps clear at the top and the bottom (the top view's bars): the banner
+    // goes under the top edge of it, the snack bar over the bottom one. Asked at each layout.
+    void setInsets(std::function<EdgeInsets()> insets) { insets_ = std::move(insets); }
 
     Handle showSnackBar(ItemNode bar, const SnackBarPlacement& placement,
                         std::chrono::milliseconds duration, DismissDirection swipe,
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Message> snackBar_;
     std::unique_ptr<Message> banner_;
     Handle nextHandle_ = 1;
+    std::function<EdgeInsets()> insets_;
     // A swipe of the snack bar: where it started and how far it went.
     bool swipePressed_ = false;
     bool swiping_ = false;

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <cstdio>
 
+#include "animation/frame_clock_activity.h"
 #include "app/app_session.h"
 #include "app/vanu_app.h"
 #include "base/debug_print.h"
@@ -115,7 +116,9 @@ bool ScreenshotCapture::pageSettled(VanuApp* app) {
         lastRevision_ = revision;
         quiet_.restart();
     }
-    const bool settled = quiet_.elapsed() >= kQuietMs || sinceBuilt_.elapsed() >= kMaxSettleMs;
+    // Quiet, and nothing moving (a dialog coming in), unless the page never stops.
+    const bool settled = (quiet_.elapsed() >= kQuietMs && !frameClockBusy()) ||
+                         sinceBuilt_.elapsed() >= kMaxSettleMs;
     // Images started by the last change must have loaded or failed.
     return settled && PendingLoads::count() == 0;
 }

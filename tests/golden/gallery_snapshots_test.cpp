@@ -83,7 +83,7 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
-// charts in the dark theme.
+// charts in the dark theme; the overlays section with one of its surfaces open.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -109,6 +109,14 @@ const Snapshot kSnapshots[] = {
     {"settings_dark", "/settings", "indigo", "dark"},
     {"tables", "/tables"},
     {"tables_dark", "/tables", "indigo", "dark"},
+    {"overlays_alert", "/overlays/alert"},
+    {"overlays_alert_dark", "/overlays/alert", "indigo", "dark"},
+    {"overlays_sheet", "/overlays/sheet"},
+    {"overlays_sheet_dark", "/overlays/sheet", "indigo", "dark"},
+    {"overlays_ios", "/overlays/ios"},
+    {"overlays_ios_dark", "/overlays/ios", "indigo", "dark"},
+    {"overlays_snackbar", "/overlays/snackbar"},
+    {"overlays_banner_dark", "/overlays/banner", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

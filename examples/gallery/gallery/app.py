@@ -18,6 +18,9 @@ class Gallery:
         self.dark = dark
         self.theme_buttons = []
         self.section_view = None
+        # What follows the section in the route ("/overlays/alert" gives "alert").
+        self.route_detail = ""
+        self._overlays = {}
         page = session.page
         page.set(title="Vanu gallery", themeMode="dark" if dark else "light",
                  theme={"color_scheme_seed": seed},
@@ -31,15 +34,17 @@ class Gallery:
             haptic=Control("hapticfeedback"),
             picker=self.log.watch(Control("filepicker"), "result", "upload"),
             announcer=Control("semanticsservice"))
-        page.add(Control("offstage", self.services.haptic, self.services.picker,
-                         self.services.announcer),
-                 self._home())
+        self.offstage = Control("offstage", self.services.haptic, self.services.picker,
+                                self.services.announcer)
+        page.add(self.offstage, self._home())
         self.show(route)
 
     def show(self, route):
         """Puts the section of `route` on top of the home view ("/" shows the home view)."""
-        section = SECTIONS.get(route.strip("/"))
+        key, _, detail = route.strip("/").partition("/")
+        section = SECTIONS.get(key)
         route = "/" + route.strip("/") if section is not None else "/"
+        self.route_detail = detail if section is not None else ""
         with self.session.batch():
             if self.section_view is not None and self.section_view["route"] != route:
                 self.section_view.remove()
@@ -49,6 +54,15 @@ class Gallery:
                 self.session.page.add(self.section_view)
             if self.session.page.get("route") != route:
                 self.session.page.set(route=route)
+
+    def set_overlays(self, key, *controls):
+        """Puts a section's dialogs, sheets and messages in the page's offstage list, in
+        place of the ones the section put there before."""
+        for control in self._overlays.pop(key, []):
+            if control.session is not None:
+                control.remove()
+        self._overlays[key] = list(controls)
+        self.offstage.add(*controls)
 
     def _window_event(self, event):
         # Focus comes and goes with every click elsewhere: only the window's own changes are

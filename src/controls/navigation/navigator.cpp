@@ -3,8 +3,8 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "controls/navigation/view_control.h"
 #include "controls/navigation/navigator_page_item.h"
+#include "controls/navigation/view_control.h"
 
 namespace {
 
@@ -186,6 +186,12 @@ void Navigator::detach(const QString& viewId, const ViewControl* view) {
 
 bool Navigator::isRoot(const QString& viewId) const {
     return viewId == rootViewId_;
+}
+
+EdgeInsets Navigator::topBarInsets() const {
+    const ViewControl* top =
+        entries_.empty() ? nullptr : views_.value(entries_.back()->page.viewId);
+    return top != nullptr ? top->barInsets() : EdgeInsets{};
 }
 
 void Navigator::back() {

@@ -10,6 +10,7 @@
 
 #include "controls/core/control_slot.h"
 #include "layout/stack_layout.h"
+#include "style/geometry.h"
 
 class NavigatorPageItem;
 class QVariantAnimation;
@@ -55,6 +56,8 @@ public:
     void back();
     // Takes the top page off the screen when it is `viewId` and not the root; reports its key.
     void pop(const QString& viewId);
+    // The room the top view's app bar and bottom bar take.
+    EdgeInsets topBarInsets() const;
     // The view ids on the screen, bottom first (tests).
     QStringList shownViewIds() const;
 

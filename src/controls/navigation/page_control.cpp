@@ -45,6 +45,7 @@ PageControl::PageControl()
     fill.fit = StackFit::Expand;
     root_->setSettings(fill);
     nonVisual_.setOuterChanged([this] { place(); });
+    messenger_->setInsets([this] { return navigator_->topBarInsets(); });
     keys_ = std::make_unique<PageKeyFilter>(PageKeyFilter::Callbacks{
         [this](const QString& data) { sendPageEvent(QStringLiteral("keyboard_event"), data); },
         [this] { back(); }});

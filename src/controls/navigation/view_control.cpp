@@ -317,3 +317,7 @@ void ViewControl::requestPop() {
     });
     backend_->triggerControlEvent(viewId_, kConfirmPop);
 }
+
+EdgeInsets ViewControl::barInsets() const {
+    return frame_->barInsets();
+}

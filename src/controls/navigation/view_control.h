@@ -33,6 +33,8 @@ public:
     void requestPop();
     // Closes an open drawer, as the user does; false when none is open.
     bool closeDrawer();
+    // The room its app bar and bottom bar take at the top and the bottom.
+    EdgeInsets barInsets() const;
 
 private:
     struct Slots;

@@ -74,3 +74,14 @@ QPointF ViewFrameLayout::fabOffset(QSizeF frame, QSizeF fab, double appBarBottom
     }
     return {x, std::max(0.0, y)};
 }
+
+EdgeInsets ViewFrameLayout::barInsets() const {
+    EdgeInsets insets;
+    if (parts_.appBar != nullptr && parts_.appBar->hasLayout()) {
+        insets.top = parts_.appBar->offset().y() + parts_.appBar->size().height();
+    }
+    if (parts_.bottomBar != nullptr && parts_.bottomBar->hasLayout()) {
+        insets.bottom = size().height() - parts_.bottomBar->offset().y();
+    }
+    return insets;
+}

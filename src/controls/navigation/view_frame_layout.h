@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "layout/layout_box.h"
+#include "style/geometry.h"
 
 // Where a view's floating action button sits.
 struct FabLocation {
@@ -40,6 +41,10 @@ public:
     void setAppBarOverlapsBody(bool overlaps) { updateSetting(appBarOverlapsBody_, overlaps); }
 
     static constexpr double fabMargin = 16;
+
+    // How far the app bar reaches down and the bottom bar up, after the last layout: where
+    // the page's messages go so that they do not cover the bars.
+    EdgeInsets barInsets() const;
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;

@@ -96,7 +96,8 @@ void BannerControl::buildBanner(const ControlBuild& build, const std::optional<C
                                          "leading_padding", EdgeInsets{0, 0, 16, 0});
     layout.contentPadding =
         themed.ownOr(parseEdgeInsets(control, QStringLiteral("contentPadding")), "padding",
-                     singleRow ? EdgeInsets{16, 2, 0, 0} : EdgeInsets{16, 24, 16, 4});
+                     // One row is as high as its action bar: 52.
+                     singleRow ? EdgeInsets{16, 0, 0, 0} : EdgeInsets{16, 24, 16, 4});
     layout.margin = parseEdgeInsets(control, QStringLiteral("margin")).value_or(EdgeInsets{});
     layout.minActionBarHeight =
         control.attrDouble(QStringLiteral("minActionBarHeight")).value_or(52);

@@ -75,10 +75,8 @@ void BottomSheetControl::buildSheet(const ControlBuild& build) {
     }
     if (control.attrBool(QStringLiteral("showDragHandle"), false)
             .value_or(themed.valueOr("show_drag_handle", false))) {
-        QColor handle =
+        layout.handle =
             themed.valueOr("drag_handle_color", theme.roleColor(ColorRole::onSurfaceVariant));
-        handle.setAlphaF(handle.alphaF() * 0.4f);
-        layout.handle = handle;
     }
     sheet_->setLayout(layout);
 

@@ -54,7 +54,7 @@ bool CupertinoAlertDialogControl::buildParts(const ControlBuild& build) {
     if (!title && !content && actions.empty()) {
         return false;
     }
-    const CupertinoDialogLook look = cupertinoDialogLook(build.theme.isDark());
+    const CupertinoDialogLook look = cupertinoDialogLook(build.theme);
     ControlInputs inputs = build.childInputs();
     const auto styled = [&inputs](const TextStyle& style) {
         ControlInputs withStyle = inputs;

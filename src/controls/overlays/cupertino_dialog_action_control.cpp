@@ -12,7 +12,7 @@ CupertinoDialogActionControl::~CupertinoDialogActionControl() = default;
 
 void CupertinoDialogActionControl::update(const ControlBuild& build, CupertinoActionItem& item) {
     const Control& control = build.control();
-    const CupertinoDialogLook look = cupertinoDialogLook(build.theme.isDark());
+    const CupertinoDialogLook look = cupertinoDialogLook(build.theme);
     const bool enabled = !build.disabled();
     const bool isDefault =
         control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false);

@@ -13,7 +13,8 @@ constexpr double kTopPadding = 19;
 constexpr double kBottomPadding = 20;
 constexpr double kTitleContentGap = 2;
 constexpr double kActionHeight = 45;
-constexpr double kHairline = 0.5;
+// One pixel: thinner lines vanish on screens of one pixel per point.
+constexpr double kHairline = 1;
 
 }  // namespace
 

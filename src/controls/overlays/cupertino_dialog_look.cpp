@@ -1,6 +1,10 @@
 #include "controls/overlays/cupertino_dialog_look.h"
 
-CupertinoDialogLook cupertinoDialogLook(bool dark) {
+#include "style/theme/theme_scope.h"
+
+CupertinoDialogLook cupertinoDialogLook(const ThemeScope& theme) {
+    const bool dark = theme.isDark();
+    const TextStyle& text = theme.theme().cupertino.textStyle;
     CupertinoDialogLook look;
     // The system's dialog material without its blur: nearly opaque, so text under it does not
     // show through.
@@ -11,6 +15,9 @@ CupertinoDialogLook cupertinoDialogLook(bool dark) {
     look.action = dark ? QColor(0x0A, 0x84, 0xFF) : QColor(0x00, 0x7A, 0xFF);
     look.destructive = dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xFF, 0x3B, 0x30);
     look.disabled = dark ? QColor(0x75, 0x75, 0x75) : QColor(0x99, 0x99, 0x99);
+    look.title = text;
+    look.content = text;
+    look.actionText = text;
     look.title.size = 17;
     look.title.weight = 600;
     look.title.color = look.label;

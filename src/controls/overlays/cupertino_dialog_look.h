@@ -18,4 +18,7 @@ struct CupertinoDialogLook {
     TextStyle actionText;
 };
 
-CupertinoDialogLook cupertinoDialogLook(bool dark);
+class ThemeScope;
+
+// In the theme's iOS-style text.
+CupertinoDialogLook cupertinoDialogLook(const ThemeScope& theme);

@@ -9,28 +9,36 @@
 #include <set>
 #include <span>
 
-#include "support/control_fixture.h"
-#include "support/page_test_support.h"
-#include "controls/navigation/appbar_layout.h"
+#include "base/json_value.h"
 #include "controls/buttons/button_defaults.h"
 #include "controls/buttons/button_style_resolver.h"
-#include "items/filled_item.h"
 #include "controls/core/control_factory.h"
-#include "controls/tiles/tile_look.h"
+#include "controls/display/divider_item.h"
+#include "controls/material_tokens/material_token_table.h"
+#include "controls/navigation/appbar_layout.h"
+#include "controls/navigation/drawer_destination_item.h"
+#include "controls/overlays/banner_item.h"
+#include "controls/overlays/dialog_body_item.h"
+#include "controls/overlays/sheet_item.h"
+#include "controls/overlays/snack_bar_item.h"
+#include "controls/sliders/slider_look.h"
 #include "controls/tables/data_row_item.h"
 #include "controls/tables/data_table_look.h"
+#include "controls/tiles/tile_look.h"
 #include "controls/toggles/toggle_look.h"
-#include "controls/sliders/slider_look.h"
-#include "controls/display/divider_item.h"
-#include "controls/navigation/drawer_destination_item.h"
+#include "items/decoration_item.h"
+#include "items/filled_item.h"
+#include "items/icon_item.h"
+#include "items/messenger_layer.h"
+#include "items/overlay_route_item.h"
+#include "items/text/text_layout_item.h"
 #include "layout/padding_box.h"
-#include "controls/material_tokens/material_token_table.h"
 #include "style/color_opacity.h"
 #include "style/color_role.h"
-#include "base/json_value.h"
 #include "style/theme/theme_parser.h"
 #include "style/theme/theme_scope.h"
-#include "items/text/text_layout_item.h"
+#include "support/control_fixture.h"
+#include "support/page_test_support.h"
 
 namespace {
 
@@ -407,16 +415,15 @@ public:
         : tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["v"]%1},
               {"i":"v","p":"page","t":"view","c":[%2],"route":"/"%3},%4])")
                    .arg(*theme.pageAttrs ? "," + QString::fromUtf8(theme.pageAttrs) : QString(),
-                        viewChildren, viewAttrs.isEmpty() ? QString() : "," + viewAttrs,
-                        controls),
+                        viewChildren, viewAttrs.isEmpty() ? QString() : "," + viewAttrs, controls),
                "page", {600, 400}) {
         image = tree.window.grabWindow();
     }
     // The color drawn in the control's item at a fraction of its width and height.
     QColor pixelIn(const QString& id, double fx = 0.5, double fy = 0.5) const {
         const QRectF rect = tree.rect(id);
-        return image.pixelColor(QPointF(rect.x() + rect.width() * fx, rect.y() + rect.height() * fy)
-                                    .toPoint());
+        return image.pixelColor(
+            QPointF(rect.x() + rect.width() * fx, rect.y() + rect.height() * fy).toPoint());
     }
 
     // The color of the pixel furthest from the page's background in a region of the control's
@@ -547,7 +554,8 @@ OurValue verticalDividerValue(const ThemeCase& theme, bool thickness) {
         ADD_FAILURE() << "no vertical divider";
         return 0.0;
     }
-    return thickness ? OurValue(divider->settings().thickness) : OurValue(divider->settings().color);
+    return thickness ? OurValue(divider->settings().thickness)
+                     : OurValue(divider->settings().color);
 }
 
 // The ink of a text field's border: its left edge, or its bottom edge.
@@ -626,6 +634,99 @@ DataTableLook dataTableLook(const ThemeCase& theme) {
     return resolveDataTableLook(Control("dt", "v", "datatable"), scope);
 }
 
+// ---- Surfaces over the page ---------------------------------------------------------------
+
+// A page in the theme whose overlay container holds `offstage` (records whose parent is "os",
+// the first of them "s"), opened; what the surface `Item` shows once it is fully in.
+template <typename Item>
+struct OpenSurface {
+    OpenSurface(const ThemeCase& theme, const QString& offstage)
+        : tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["v","os"]%1},
+              {"i":"v","p":"page","t":"view","c":[],"route":"/"},
+              {"i":"os","p":"page","t":"offstage","c":["s"]},%2])")
+                   .arg(*theme.pageAttrs ? "," + QString::fromUtf8(theme.pageAttrs) : QString(),
+                        offstage),
+               "page", {600, 400}) {
+        const bool in = QTest::qWaitFor(
+            [this] {
+                surface = findItem<Item>(tree.window.contentItem());
+                const auto* route = findItem<OverlayRouteItem>(tree.window.contentItem());
+                const auto* messages = findItem<MessengerLayer>(tree.window.contentItem());
+                return surface != nullptr && (route == nullptr || route->progress() == 1.0) &&
+                       surface->opacity() == 1.0 && (messages == nullptr || surface->y() >= 0);
+            },
+            5000);
+        QTest::qWait(300);
+        if (!in) {
+            ADD_FAILURE() << "the surface did not open";
+        }
+    }
+    // The surface's own decoration (its first decoration item), or the `index`th.
+    BoxDecoration decoration(int index = 0) const {
+        const auto decorations = findAllItems<DecorationItem>(surface);
+        if (surface == nullptr || int(decorations.size()) <= index ||
+            !decorations[size_t(index)]->decoration()) {
+            ADD_FAILURE() << "no decoration";
+            return {};
+        }
+        return *decorations[size_t(index)]->decoration();
+    }
+    TextStyle textStyle(const QString& id) const {
+        auto* text = findItem<TextLayoutItem>(id.isEmpty() ? surface : tree.item(id));
+        if (text == nullptr || text->paragraph().runs().empty()) {
+            ADD_FAILURE() << "no text in " << id.toStdString();
+            return {};
+        }
+        return text->paragraph().runs().front().style;
+    }
+
+    MountedTree tree;
+    Item* surface = nullptr;
+};
+
+const QString kDialogRecords = QStringLiteral(
+    R"({"i":"s","p":"os","t":"alertdialog","c":["i","c"],"title":"Title","open":"true"},
+    {"i":"i","p":"s","t":"icon","n":"icon","name":"delete"},
+    {"i":"c","p":"s","t":"text","n":"content","value":"Supporting text"})");
+
+OpenSurface<DialogBodyItem> openDialog(const ThemeCase& theme) {
+    return OpenSurface<DialogBodyItem>(theme, kDialogRecords);
+}
+
+QColor colorOf(const BoxDecoration& decoration) {
+    return decoration.color.value_or(QColor());
+}
+
+const QString kSheetRecords = QStringLiteral(
+    R"({"i":"s","p":"os","t":"bottomsheet","c":["c"],"open":"true","showdraghandle":"true"},
+    {"i":"c","p":"s","t":"container","n":"content","height":"100"})");
+
+const QString kSnackBarRecords = QStringLiteral(
+    R"({"i":"s","p":"os","t":"snackbar","c":["c"],"open":"true","action":"Undo",
+        "showcloseicon":"true","behavior":"floating"},
+    {"i":"c","p":"s","t":"text","n":"content","value":"Saved"})");
+
+const QString kBannerRecords = QStringLiteral(
+    R"({"i":"s","p":"os","t":"banner","c":["c","a"],"open":"true"},
+    {"i":"c","p":"s","t":"text","n":"content","value":"Offline"},
+    {"i":"a","p":"s","t":"textbutton","n":"action","text":"Retry"})");
+
+// The texts of a snack bar: its content first, then its action's label.
+std::vector<TextStyle> snackBarTexts(const ThemeCase& theme) {
+    OpenSurface<SnackBarItem> bar(theme, kSnackBarRecords);
+    std::vector<TextStyle> styles;
+    for (TextLayoutItem* text : findAllItems<TextLayoutItem>(bar.surface)) {
+        if (!text->paragraph().runs().empty()) {
+            styles.push_back(text->paragraph().runs().front().style);
+        }
+    }
+    if (styles.size() < 2) {
+        ADD_FAILURE() << "no snack bar texts";
+        styles.resize(2);
+    }
+    return styles;
+}
+
 struct MountedRow {
     const char* component;
     const char* token;
@@ -633,6 +734,85 @@ struct MountedRow {
 };
 
 const MountedRow kMountedRows[] = {
+    {"dialog", "container-color",
+     [](const ThemeCase& t) -> OurValue { return colorOf(openDialog(t).decoration()); }},
+    {"dialog", "container-shape",
+     [](const ThemeCase& t) -> OurValue {
+         return openDialog(t).decoration().borderRadius.value_or(BorderRadius{}).topLeft;
+     }},
+    {"dialog", "headline-color",
+     [](const ThemeCase& t) -> OurValue {
+         return openDialog(t).textStyle("").color.value_or(QColor());
+     }},
+    {"dialog", "headline-size",
+     [](const ThemeCase& t) -> OurValue { return openDialog(t).textStyle("").size.value_or(0); }},
+    {"dialog", "supporting-text-color",
+     [](const ThemeCase& t) -> OurValue {
+         return openDialog(t).textStyle("c").color.value_or(QColor());
+     }},
+    {"dialog", "supporting-text-size",
+     [](const ThemeCase& t) -> OurValue { return openDialog(t).textStyle("c").size.value_or(0); }},
+    {"dialog", "with-icon-icon-color",
+     [](const ThemeCase& t) -> OurValue {
+         const auto dialog = openDialog(t);
+         auto* icon = findItem<IconItem>(dialog.tree.item("i"));
+         return icon != nullptr ? icon->color() : QColor();
+     }},
+    {"sheet-bottom", "docked-container-color",
+     [](const ThemeCase& t) -> OurValue {
+         return colorOf(OpenSurface<SheetItem>(t, kSheetRecords).decoration());
+     }},
+    {"sheet-bottom", "docked-drag-handle-color",
+     [](const ThemeCase& t) -> OurValue {
+         return colorOf(OpenSurface<SheetItem>(t, kSheetRecords).decoration(1));
+     }},
+    {"sheet-bottom", "docked-drag-handle-width",
+     [](const ThemeCase& t) -> OurValue {
+         const OpenSurface<SheetItem> sheet(t, kSheetRecords);
+         return findAllItems<DecorationItem>(sheet.surface).at(1)->width();
+     }},
+    {"sheet-bottom", "docked-drag-handle-height",
+     [](const ThemeCase& t) -> OurValue {
+         const OpenSurface<SheetItem> sheet(t, kSheetRecords);
+         return findAllItems<DecorationItem>(sheet.surface).at(1)->height();
+     }},
+    {"snackbar", "container-color",
+     [](const ThemeCase& t) -> OurValue {
+         return colorOf(OpenSurface<SnackBarItem>(t, kSnackBarRecords).decoration());
+     }},
+    {"snackbar", "container-shape",
+     [](const ThemeCase& t) -> OurValue {
+         return OpenSurface<SnackBarItem>(t, kSnackBarRecords)
+             .decoration()
+             .borderRadius.value_or(BorderRadius{})
+             .topLeft;
+     }},
+    {"snackbar", "supporting-text-color",
+     [](const ThemeCase& t) -> OurValue { return snackBarTexts(t)[0].color.value_or(QColor()); }},
+    {"snackbar", "supporting-text-size",
+     [](const ThemeCase& t) -> OurValue { return snackBarTexts(t)[0].size.value_or(0); }},
+    {"snackbar", "action-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return snackBarTexts(t)[1].color.value_or(QColor()); }},
+    {"snackbar", "icon-color",
+     [](const ThemeCase& t) -> OurValue {
+         const OpenSurface<SnackBarItem> bar(t, kSnackBarRecords);
+         auto* icon = findItem<IconItem>(bar.surface);
+         return icon != nullptr ? icon->color() : QColor();
+     }},
+    {"banner", "container-color",
+     [](const ThemeCase& t) -> OurValue {
+         // Surface container low, tinted by nothing at elevation 1.
+         return colorOf(OpenSurface<BannerItem>(t, kBannerRecords).decoration());
+     }},
+    {"banner", "supporting-text-color",
+     [](const ThemeCase& t) -> OurValue {
+         return OpenSurface<BannerItem>(t, kBannerRecords).textStyle("c").color.value_or(QColor());
+     }},
+    {"banner", "desktop-with-single-line-container-height",
+     [](const ThemeCase& t) -> OurValue {
+         const OpenSurface<BannerItem> banner(t, kBannerRecords);
+         return findAllItems<DecorationItem>(banner.surface).at(0)->height();
+     }},
     {"top-app-bar-small", "container-color",
      [](const ThemeCase& t) { return appBarValue(t, false); }},
     {"top-app-bar-small", "container-height",
@@ -660,9 +840,11 @@ const MountedRow kMountedRows[] = {
     {"linear-progress-indicator", "track-height", progressBarHeight},
     {"circular-progress-indicator", "active-indicator-color", progressRingColor},
     {"circular-progress-indicator", "size", progressRingSize},
-    {"elevated-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "elevated"); }},
+    {"elevated-card", "container-color",
+     [](const ThemeCase& t) { return cardColor(t, "elevated"); }},
     {"filled-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "filled"); }},
-    {"outlined-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
+    {"outlined-card", "container-color",
+     [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
     {"navigation-drawer", "modal-container-color", drawerColor},
     {"navigation-drawer", "active-indicator-color",
      [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).indicator; }},
@@ -703,13 +885,9 @@ const MountedRow kMountedRows[] = {
     {"list", "list-item-leading-avatar-label-size",
      [](const ThemeCase& t) -> OurValue { return avatarLabelStyle(t).size.value_or(0); }},
     {"list", "list-item-leading-avatar-label-weight",
-     [](const ThemeCase& t) -> OurValue {
-         return double(avatarLabelStyle(t).weight.value_or(0));
-     }},
+     [](const ThemeCase& t) -> OurValue { return double(avatarLabelStyle(t).weight.value_or(0)); }},
     {"filled-text-field", "container-color",
-     [](const ThemeCase& t) {
-         return textFieldPixel(t, R"(,"filled":"true")", 0.5, 0.3);
-     }},
+     [](const ThemeCase& t) { return textFieldPixel(t, R"(,"filled":"true")", 0.5, 0.3); }},
     {"data-table", "header-container-height",
      [](const ThemeCase& t) -> OurValue { return dataTableParts(t).headingHeight; }},
     {"data-table", "row-item-container-height",
@@ -725,7 +903,9 @@ const MountedRow kMountedRows[] = {
          return double(dataTableParts(t).heading.weight.value_or(0));
      }},
     {"data-table", "row-item-label-text-color",
-     [](const ThemeCase& t) -> OurValue { return dataTableParts(t).cell.color.value_or(QColor()); }},
+     [](const ThemeCase& t) -> OurValue {
+         return dataTableParts(t).cell.color.value_or(QColor());
+     }},
     {"data-table", "row-item-label-text-size",
      [](const ThemeCase& t) -> OurValue { return dataTableParts(t).cell.size.value_or(0); }},
     {"data-table", "row-item-label-text-weight",
@@ -867,6 +1047,10 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"rangeslider", "slider"},
     {"listtile", "list"},
     {"expansiontile", "list"},
+    {"alertdialog", "dialog"},
+    {"bottomsheet", "sheet-bottom"},
+    {"snackbar", "snackbar"},
+    {"banner", "banner"},
 };
 
 // Built types that no Material component describes, and why.
@@ -914,6 +1098,9 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"barchart", "the same chart frame as the line chart"},
     {"piechart", "the app's sections in their own colors; titles take the chart's text style"},
     {"cupertinolisttile", "iOS look: not Material"},
+    {"cupertinoalertdialog", "iOS look: not Material"},
+    {"cupertinodialogaction", "iOS look: not Material"},
+    {"cupertinobottomsheet", "iOS look: not Material; a picker's box is the iOS system background"},
     {"expansionpanellist",
      "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
      "each panel on surface-container-low raised to elevation 2"},
@@ -929,14 +1116,16 @@ QColor tokenColor(const ComponentTokens& tokens, const std::string& token, const
     std::replace(key.begin(), key.end(), '-', '_');
     if (key == "surface_container_highest") {
         key = "surface_variant";  // the role's key in theme JSON
+    } else if (key == "inverse_on_surface") {
+        key = "on_inverse_surface";
     }
     const std::optional<ColorRole> role = colorRoleFromKey(key);
     if (!role) {
         ADD_FAILURE() << "unknown color role " << color.role;
         return {};
     }
-    std::string opacityName = token.substr(0, token.size() - std::string("color").size()) +
-                              "opacity";
+    std::string opacityName =
+        token.substr(0, token.size() - std::string("color").size()) + "opacity";
     for (const char* selection : {"selected-", "unselected-"}) {
         if (!tokens.count(opacityName) && opacityName.rfind(selection, 0) == 0) {
             opacityName = opacityName.substr(std::string(selection).size());
@@ -995,8 +1184,7 @@ protected:
         const bool same = matches(ours, found->second, tokens, token, theme, detail);
         if (deviationFor(component, token) != nullptr) {
             EXPECT_FALSE(same) << component << " " << token
-                               << " no longer deviates; drop it from the list (" << detail
-                               << ")";
+                               << " no longer deviates; drop it from the list (" << detail << ")";
         } else {
             EXPECT_TRUE(same) << component << " " << token << ": " << detail;
         }
@@ -1119,7 +1307,8 @@ TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
             << type << ": no row reads the tokens of " << component;
     }
     for (const auto& [type, reason] : kTypesWithoutComponent) {
-        EXPECT_FALSE(listed.count(type)) << type << " is checked and also said to have no component";
+        EXPECT_FALSE(listed.count(type))
+            << type << " is checked and also said to have no component";
         listed.insert(type);
     }
     for (const QString& type : builtTypes()) {

@@ -4,8 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
-                              pickers, progress, scale, scrolling, services, settings,
-                              sliders, tables, text, toggles)
+                              overlays, pickers, progress, scale, scrolling, services,
+                              settings, sliders, tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -39,6 +39,8 @@ SECTIONS = {
                         "expansion tiles and panels.", settings.build),
     "tables": Section("Tables", "table_chart", "A data table to sort and select, and one of "
                       "10,000 rows built as they scroll in.", tables.build),
+    "overlays": Section("Dialogs and messages", "chat_bubble", "Alert dialogs, bottom sheets, "
+                        "snack bars and banners, Material and iOS-style.", overlays.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
