@@ -35,7 +35,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinobottomsheet",
     "draggable",
     "dragtarget",
-    "gesturedetector",
     "semantics",
     "mergesemantics",
     "shadermask",
