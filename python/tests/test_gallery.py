@@ -87,6 +87,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                                 "cupertinoslidingsegmentedbutton"},
                     "inputs": {"textfield", "cupertinotextfield"},
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
+                    "gestures": {"gesturedetector", "canvas", "filledbutton"},
                     "services": {"outlinedbutton"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))

@@ -60,11 +60,7 @@ void GestureDetectorItem::updateInputs() {
     const bool multi = settings_.wantsAny({"multi_tap", "multi_long_press"});
     setAcceptedMouseButtons(pointer ? Qt::LeftButton | Qt::RightButton : Qt::NoButton);
     setAcceptTouchEvents(pointer || scale || multi);
-    const bool hover = settings_.wantsAny({"hover", "enter", "exit"});
-    setAcceptHoverEvents(hover);
-    if (!hover) {
-        hovered_ = false;
-    }
+    watchWindow(window());
     if (!pointer) {
         pointer_.cancel();
     }
@@ -132,18 +128,6 @@ void GestureDetectorItem::touchUngrabEvent() {
     }
 }
 
-void GestureDetectorItem::hoverEnterEvent(QHoverEvent* event) {
-    observe(event);
-}
-
-void GestureDetectorItem::hoverMoveEvent(QHoverEvent* event) {
-    observe(event);
-}
-
-void GestureDetectorItem::hoverLeaveEvent(QHoverEvent* event) {
-    observe(event);
-}
-
 void GestureDetectorItem::wheelEvent(QWheelEvent* event) {
     observe(event);
     // Outer scroll views still scroll, unless the touchpad zooms here.
@@ -158,8 +142,6 @@ bool GestureDetectorItem::seenBefore(const QEvent* event) {
         if (pointer->pointCount() > 0) {
             seen.position = pointer->points().front().scenePosition();
         }
-    } else if (event->type() == QEvent::NativeGesture) {
-        seen.event = event;
     }
     if (seen == lastSeen_) {
         return true;
@@ -186,22 +168,14 @@ void GestureDetectorItem::observe(QEvent* event) {
                 onTouch(*static_cast<QTouchEvent*>(event));
             }
             break;
-        case QEvent::HoverEnter:
-        case QEvent::HoverMove:
-        case QEvent::HoverLeave:
-            if (!seenBefore(event)) {
-                onHover(*static_cast<QHoverEvent*>(event));
-            }
-            break;
         case QEvent::Wheel:
             if (!seenBefore(event)) {
                 onWheel(*static_cast<QWheelEvent*>(event));
             }
             break;
         case QEvent::NativeGesture:
-            if (!seenBefore(event)) {
-                onNativeGesture(*static_cast<QNativeGestureEvent*>(event));
-            }
+            // Only ever comes to the detector itself.
+            onNativeGesture(*static_cast<QNativeGestureEvent*>(event));
             break;
         default:
             break;
@@ -298,33 +272,68 @@ void GestureDetectorItem::onTouch(const QTouchEvent& event) {
     }
 }
 
-void GestureDetectorItem::onHover(const QHoverEvent& event) {
-    const PointerSample sample = sampleOf(event, event.scenePosition());
-    const bool inside = contains(sample.local);
-    if (event.type() == QEvent::HoverLeave || (hovered_ && !inside)) {
+void GestureDetectorItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange) {
+        watchWindow(value.window);
+    }
+    LayoutItem<ConstrainedBox>::itemChange(change, value);
+}
+
+void GestureDetectorItem::watchWindow(QQuickWindow* window) {
+    const bool hover = settings_.wantsAny({"hover", "enter", "exit"});
+    QQuickWindow* wanted = hover ? window : nullptr;
+    if (watched_ == wanted) {
+        return;
+    }
+    if (watched_) {
+        watched_->removeEventFilter(this);
+    }
+    watched_ = wanted;
+    hovered_ = false;
+    if (watched_) {
+        watched_->installEventFilter(this);
+    }
+}
+
+bool GestureDetectorItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_.data()) {
+        if (event->type() == QEvent::MouseMove) {
+            onPointerAt(static_cast<const QMouseEvent*>(event));
+        } else if (event->type() == QEvent::Leave) {
+            onPointerAt(nullptr);
+        }
+    }
+    return false;
+}
+
+void GestureDetectorItem::onPointerAt(const QMouseEvent* event) {
+    const bool inside =
+        event != nullptr && isVisible() && contains(mapFromScene(event->scenePosition()));
+    if (!inside) {
         if (hovered_) {
             hovered_ = false;
             if (settings_.wants(QStringLiteral("exit"))) {
+                PointerSample sample;
+                if (event != nullptr) {
+                    sample = sampleOf(*event, event->scenePosition());
+                }
                 send(QStringLiteral("exit"), enterExitData(sample));
             }
         }
         return;
     }
+    const PointerSample sample = sampleOf(*event, event->scenePosition());
     if (!hovered_) {
-        if (!inside) {
-            return;
-        }
         hovered_ = true;
         // The first hover's delta runs from here, whether or not the entry is reported.
         hover_.restartAt(sample.local);
         if (settings_.wants(QStringLiteral("enter"))) {
             send(QStringLiteral("enter"), enterExitData(sample));
         }
-        if (event.type() == QEvent::HoverEnter) {
-            return;
-        }
+        return;
     }
-    if (!settings_.wants(QStringLiteral("hover"))) {
+    // A move with a button held is a drag, not a hover.
+    if (!settings_.wants(QStringLiteral("hover")) || event->buttons() != Qt::NoButton) {
         return;
     }
     if (const std::optional<QPointF> delta =
@@ -336,7 +345,8 @@ void GestureDetectorItem::onHover(const QHoverEvent& event) {
 void GestureDetectorItem::onWheel(const QWheelEvent& event) {
     const PointerSample sample = sampleOf(event, event.scenePosition());
     // Scrolling down, as the content would move: positive.
-    const double down = -ScrollInput::wheelDelta(event, Axis::Vertical, true);
+    // (Adding zero turns a negated zero into a plain one.)
+    const double down = -ScrollInput::wheelDelta(event, Axis::Vertical, true) + 0.0;
     const bool touchpad = event.pointingDevice() != nullptr &&
                           event.pointingDevice()->type() == QInputDevice::DeviceType::TouchPad;
     if (settings_.trackpadScrollCausesScale && touchpad &&
@@ -356,7 +366,7 @@ void GestureDetectorItem::onWheel(const QWheelEvent& event) {
         return;
     }
     if (settings_.wants(QStringLiteral("scroll"))) {
-        const double across = -ScrollInput::wheelDelta(event, Axis::Horizontal, true);
+        const double across = -ScrollInput::wheelDelta(event, Axis::Horizontal, true) + 0.0;
         send(QStringLiteral("scroll"), scrollData(sample, {across, down}));
     }
 }

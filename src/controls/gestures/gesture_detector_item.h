@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <optional>
 
@@ -14,13 +16,12 @@ class QMouseEvent;
 class QTouchEvent;
 class QWheelEvent;
 class QNativeGestureEvent;
-class QHoverEvent;
 
 // Watches the pointer over its content and reports the gestures asked for, without taking
 // anything from the content: a button inside still gets its clicks. It sees what goes to its
 // children through the child event filter, and what they leave through its own handlers; an
-// event seen both ways counts once. Mouse, touch screens, touchpads (pinches and two-finger
-// scrolls) and styluses all feed the same recognisers.
+// event seen both ways counts once. Hovering follows the window's pointer. Mouse, touch screens,
+// touchpads (pinches and two-finger scrolls) and styluses all feed the same recognisers.
 class GestureDetectorItem final : public LayoutItem<ConstrainedBox> {
 public:
     static constexpr int kMultiLongPressMs = 1000;
@@ -39,9 +40,8 @@ protected:
     void mouseUngrabEvent() override;
     void touchEvent(QTouchEvent* event) override;
     void touchUngrabEvent() override;
-    void hoverEnterEvent(QHoverEvent* event) override;
-    void hoverMoveEvent(QHoverEvent* event) override;
-    void hoverLeaveEvent(QHoverEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -50,7 +50,9 @@ private:
     bool seenBefore(const QEvent* event);
     void onMouse(const QMouseEvent& event);
     void onTouch(const QTouchEvent& event);
-    void onHover(const QHoverEvent& event);
+    // Where the pointer is over the window, or none when it left the window.
+    void onPointerAt(const QMouseEvent* event);
+    void watchWindow(QQuickWindow* window);
     void onWheel(const QWheelEvent& event);
     void onNativeGesture(const QNativeGestureEvent& event);
     void onMultiTap(bool multi);
@@ -70,6 +72,9 @@ private:
     // A pinch of two or more fingers, a touchpad's pinch, or a touchpad scroll that zooms.
     ScaleTracker pinch_;
     double trackpadScroll_ = 0;
+    // Hovering is followed on the window's own pointer moves: a content that takes hover
+    // events itself (a button) would otherwise keep them from the detector.
+    QPointer<QQuickWindow> watched_;
     ThrottledPosition hover_;
     bool hovered_ = false;
     // The touch sequence going on: mouse events Qt makes from it are not counted again.

@@ -25,90 +25,86 @@ void writeOptionalReal(JsonWriter& writer, const char* key, std::optional<double
     }
 }
 
-}  // namespace
-
-QString longPressEndData(const PointerSample& sample, QPointF velocity) {
+// One JSON object, its members written by `write`.
+template <typename Write>
+QString objectText(Write&& write) {
     JsonWriter writer;
     writer.startObject();
-    writePositions(writer, sample);
-    writePoint(writer, "vx", "vy", velocity);
+    write(writer);
     writer.endObject();
     return writer.toString();
 }
 
+}  // namespace
+
+QString longPressEndData(const PointerSample& sample, QPointF velocity) {
+    return objectText([&](JsonWriter& writer) {
+        writePositions(writer, sample);
+        writePoint(writer, "vx", "vy", velocity);
+    });
+}
+
 QString dragStartData(const PointerSample& sample) {
-    JsonWriter writer;
-    writer.startObject();
-    writer.key("kind");
-    writer.text(sample.kind);
-    writePositions(writer, sample);
-    writer.key("ts");
-    writer.integer(sample.timestamp);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writer.key("kind");
+        writer.text(sample.kind);
+        writePositions(writer, sample);
+        writer.key("ts");
+        writer.integer(sample.timestamp);
+    });
 }
 
 QString dragUpdateData(QPointF delta, std::optional<double> primaryDelta,
                        const PointerSample& sample) {
-    JsonWriter writer;
-    writer.startObject();
-    writePoint(writer, "dx", "dy", delta);
-    writeOptionalReal(writer, "pd", primaryDelta);
-    writePositions(writer, sample);
-    writer.key("ts");
-    writer.integer(sample.timestamp);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writePoint(writer, "dx", "dy", delta);
+        writeOptionalReal(writer, "pd", primaryDelta);
+        writePositions(writer, sample);
+        writer.key("ts");
+        writer.integer(sample.timestamp);
+    });
 }
 
 QString dragEndData(std::optional<double> primaryVelocity, QPointF velocity) {
-    JsonWriter writer;
-    writer.startObject();
-    writeOptionalReal(writer, "pv", primaryVelocity);
-    writePoint(writer, "vx", "vy", velocity);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writeOptionalReal(writer, "pv", primaryVelocity);
+        writePoint(writer, "vx", "vy", velocity);
+    });
 }
 
 QString scaleStartData(const ScaleSample& sample) {
-    JsonWriter writer;
-    writer.startObject();
-    writePoint(writer, "fpx", "fpy", sample.focal);
-    writePoint(writer, "lfpx", "lfpy", sample.localFocal);
-    writer.key("pc");
-    writer.integer(sample.pointerCount);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writePoint(writer, "fpx", "fpy", sample.focal);
+        writePoint(writer, "lfpx", "lfpy", sample.localFocal);
+        writer.key("pc");
+        writer.integer(sample.pointerCount);
+    });
 }
 
 QString scaleUpdateData(const ScaleSample& sample, QPointF focalDelta) {
-    JsonWriter writer;
-    writer.startObject();
-    writePoint(writer, "fpx", "fpy", sample.focal);
-    writePoint(writer, "fpdx", "fpdy", focalDelta);
-    writePoint(writer, "lfpx", "lfpy", sample.localFocal);
-    writer.key("pc");
-    writer.integer(sample.pointerCount);
-    writer.key("hs");
-    writer.real(sample.horizontalScale);
-    writer.key("vs");
-    writer.real(sample.verticalScale);
-    writer.key("s");
-    writer.real(sample.scale);
-    writer.key("r");
-    writer.real(sample.rotation);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writePoint(writer, "fpx", "fpy", sample.focal);
+        writePoint(writer, "fpdx", "fpdy", focalDelta);
+        writePoint(writer, "lfpx", "lfpy", sample.localFocal);
+        writer.key("pc");
+        writer.integer(sample.pointerCount);
+        writer.key("hs");
+        writer.real(sample.horizontalScale);
+        writer.key("vs");
+        writer.real(sample.verticalScale);
+        writer.key("s");
+        writer.real(sample.scale);
+        writer.key("r");
+        writer.real(sample.rotation);
+    });
 }
 
 QString scaleEndData(int pointerCount, QPointF velocity) {
-    JsonWriter writer;
-    writer.startObject();
-    writer.key("pc");
-    writer.integer(pointerCount);
-    writePoint(writer, "vx", "vy", velocity);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writer.key("pc");
+        writer.integer(pointerCount);
+        writePoint(writer, "vx", "vy", velocity);
+    });
 }
 
 namespace {
@@ -125,30 +121,22 @@ void writeTimeAndKind(JsonWriter& writer, const PointerSample& sample) {
 }  // namespace
 
 QString hoverData(const PointerSample& sample, QPointF delta) {
-    JsonWriter writer;
-    writer.startObject();
-    writeTimeAndKind(writer, sample);
-    writePoint(writer, "dx", "dy", delta);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writeTimeAndKind(writer, sample);
+        writePoint(writer, "dx", "dy", delta);
+    });
 }
 
 QString enterExitData(const PointerSample& sample) {
-    JsonWriter writer;
-    writer.startObject();
-    writeTimeAndKind(writer, sample);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) { writeTimeAndKind(writer, sample); });
 }
 
 QString scrollData(const PointerSample& sample, QPointF scrollDelta) {
-    JsonWriter writer;
-    writer.startObject();
-    writePoint(writer, "gx", "gy", sample.global);
-    writePoint(writer, "lx", "ly", sample.local);
-    writePoint(writer, "dx", "dy", scrollDelta);
-    writer.endObject();
-    return writer.toString();
+    return objectText([&](JsonWriter& writer) {
+        writePoint(writer, "gx", "gy", sample.global);
+        writePoint(writer, "lx", "ly", sample.local);
+        writePoint(writer, "dx", "dy", scrollDelta);
+    });
 }
 
 std::optional<QPointF> ThrottledPosition::pass(qint64 now, QPointF position, int intervalMs) {
