@@ -1,6 +1,7 @@
 """Gesture detectors: a drawing pad, a tap and hover area, wheel and pinch, a button inside."""
 
 import json
+import math
 
 from vanu_kit import Control
 
@@ -10,9 +11,21 @@ PAD_WIDTH = 420
 PAD_HEIGHT = 200
 
 
+def wave(x):
+    return math.sin(x / 40)
+
+
+def stroke_line(x1, y1, x2, y2):
+    return Control("line", x1=x1, y1=y1, x2=x2, y2=y2,
+                   paint={"color": "primary", "stroke_width": 3, "style": "stroke",
+                          "stroke_cap": "round"})
+
+
 def drawing_pad(log):
     """Pan across the pad to draw: each reported update adds a line from the last point."""
     canvas = Control("canvas", Control("fill", paint={"color": "surfaceVariant"}),
+                     *[stroke_line(x, 100 + 40 * wave(x), x + 10, 100 + 40 * wave(x + 10))
+                       for x in range(40, 380, 10)],
                      width=PAD_WIDTH, height=PAD_HEIGHT, role="content")
     pad = log.watch(Control("gesturedetector", canvas, onPanStart=True,
                             onPanUpdate=True, onPanEnd=True, dragInterval=16,
@@ -27,9 +40,7 @@ def drawing_pad(log):
     def update(event):
         data = json.loads(event.data)
         x0, y0 = last.get("point", (data["lx"] - data["dx"], data["ly"] - data["dy"]))
-        canvas.add(Control("line", x1=x0, y1=y0, x2=data["lx"], y2=data["ly"],
-                           paint={"color": "primary", "stroke_width": 3,
-                                  "style": "stroke", "stroke_cap": "round"}))
+        canvas.add(stroke_line(x0, y0, data["lx"], data["ly"]))
         last["point"] = (data["lx"], data["ly"])
 
     def clear(event):
@@ -49,7 +60,7 @@ def tap_area(log):
                    Control("text", value="Tap, double tap, press long or right-click",
                            role="content"),
                    width=260, height=120, padding=12, borderRadius=12,
-                   bgColor="secondaryContainer", alignment="center", role="content")
+                   bgColor="secondaryContainer", alignment={"x": 0, "y": 0}, role="content")
     detector = log.watch(Control("gesturedetector", area, onTap=True,
                                  onDoubleTap=True, onLongPressStart=True, onSecondaryTap=True,
                                  onEnter=True, onExit=True, mouseCursor="click"),
@@ -63,7 +74,7 @@ def wheel_and_pinch(log):
     """The wheel and a pinch (two fingers, or a touchpad) change the shown scale."""
     shown = Control("text", value="scale 1.00", theme_style="titleMedium", role="content")
     area = Control("container", shown, width=260, height=120, borderRadius=12,
-                   bgColor="primaryContainer", alignment="center", role="content")
+                   bgColor="primaryContainer", alignment={"x": 0, "y": 0}, role="content")
     detector = log.watch(Control("gesturedetector", area, onScroll=True,
                                  onScaleStart=True, onScaleUpdate=True, onScaleEnd=True,
                                  trackpadScrollCausesScale=True),
