@@ -3,6 +3,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "base/debug_print.h"
 #include "controls/core/error_item.h"
 #include "controls/gestures/gesture_detector_test_support.h"
 #include "support/page_test_support.h"
@@ -308,4 +309,24 @@ TEST(GestureDetector, LongPressStartsAfterHalfASecond) {
     EXPECT_EQ(eventNames(tree), (QStringList{"long_press_start", "long_press_end"}));
     EXPECT_EQ(eventData(tree, "long_press_start"),
               std::vector<QString>{R"({"lx":40.0,"ly":30.0,"gx":40.0,"gy":30.0})"});
+}
+
+TEST(GestureDetector, EachEventWritesItsDebugLine) {
+    QStringList lines;
+    setDebugPrintEnabled(true);
+    setDebugPrintSink([&lines](const QString& line) {
+        if (line.startsWith(QLatin1String("GestureDetector "))) {
+            lines << line;
+        }
+    });
+    {
+        MountedTree tree(detectorPage(R"("ontap":"true","ontapdown":"true")"), "root", {300, 300});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree.window));
+        QTest::mouseClick(&tree.window, Qt::LeftButton, {}, QPoint(40, 30));
+    }
+    setDebugPrintEnabled(false);
+    setDebugPrintSink({});
+    // The build line, then one line per event.
+    EXPECT_EQ(lines, (QStringList{"GestureDetector build: gd", "GestureDetector gd tap_down",
+                                  "GestureDetector gd tap"}));
 }
