@@ -88,6 +88,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "inputs": {"textfield", "cupertinotextfield"},
                     "overlays": {"filledtonalbutton"},
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
+                    "gestures": {"gesturedetector", "canvas", "filledbutton"},
                     "services": {"outlinedbutton"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))

@@ -34,7 +34,6 @@ constexpr const char* kNotBuiltYet[] = {
     "timepicker",
     "draggable",
     "dragtarget",
-    "gesturedetector",
     "semantics",
     "mergesemantics",
     "shadermask",

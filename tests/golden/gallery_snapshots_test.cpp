@@ -83,7 +83,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
-// charts in the dark theme; the overlays section with one of its surfaces open.
+// charts, the tables and the gestures in the dark theme; the overlays section with one of its
+// surfaces open.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -117,6 +118,8 @@ const Snapshot kSnapshots[] = {
     {"overlays_ios_dark", "/overlays/ios", "indigo", "dark"},
     {"overlays_snackbar", "/overlays/snackbar"},
     {"overlays_banner_dark", "/overlays/banner", "indigo", "dark"},
+    {"gestures", "/gestures"},
+    {"gestures_dark", "/gestures", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -1066,6 +1066,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"stack", "layout only"},
     {"safearea", "layout only"},
     {"transparentpointer", "layout only"},
+    {"gesturedetector", "input only: reports gestures, draws nothing of its own"},
     {"listview", "layout only; its gap lines take the divider's theme color, else outline-variant"},
     {"gridview", "layout only"},
     {"reorderablelistview", "layout; its drag handles are icons in on-surface-variant"},

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
-                              overlays, pickers, progress, scale, scrolling, services,
+from gallery.sections import (buttons, canvas, charts, display, gestures, inputs, layout,
+                              lists, overlays, pickers, progress, scale, scrolling, services,
                               settings, sliders, tables, text, toggles)
 
 
@@ -49,6 +49,8 @@ SECTIONS = {
                       "on a canvas.", canvas.build),
     "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "
                       "tooltips, a live feed from the server, chart events.", charts.build),
+    "gestures": Section("Gestures", "touch_app", "A drawing pad, taps and hover, wheel and "
+                        "pinch, events that pass through.", gestures.build),
     "services": Section("Window and services", "settings", "Window attributes, haptics, "
                         "file picking, announcements.", services.build),
     "scale": Section("Scale", "speed", "10,000 controls with live updates.", scale.build),
