@@ -5,6 +5,8 @@
 #include "controls/overlays/bottom_sheet_control.h"
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/cupertino_dialog_action_control.h"
+#include "controls/overlays/date_picker_control.h"
+#include "controls/overlays/time_picker_control.h"
 
 void registerOverlayControls(ControlRegistry& registry) {
     registry.add("alertdialog", "AlertDialog", &makeControl<AlertDialogControl>);
@@ -15,4 +17,6 @@ void registerOverlayControls(ControlRegistry& registry) {
     registry.add("bottomsheet", "BottomSheet", &makeControl<BottomSheetControl>);
     registry.add("cupertinobottomsheet", "CupertinoBottomSheet",
                  &makeControl<CupertinoBottomSheetControl>);
+    registry.add("datepicker", "DatePicker", &makeControl<DatePickerControl>);
+    registry.add("timepicker", "TimePicker", &makeControl<TimePickerControl>);
 }
