@@ -109,6 +109,8 @@ const Snapshot kSnapshots[] = {
     {"settings_dark", "/settings", "indigo", "dark"},
     {"tables", "/tables"},
     {"tables_dark", "/tables", "indigo", "dark"},
+    {"date_picker", "/pickerdialogs"},
+    {"date_picker_dark", "/pickerdialogs", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),
