@@ -170,10 +170,6 @@ bool DatePickerItem::readTyped() {
     return true;
 }
 
-bool DatePickerItem::canConfirm() {
-    return !showsInput() || readTyped();
-}
-
 std::vector<PickerTarget> DatePickerItem::contentTargets() {
     std::vector<PickerTarget> targets;
     const PickerDialogLook& base = look();

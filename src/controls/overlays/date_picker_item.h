@@ -64,7 +64,6 @@ protected:
     std::vector<PickerTarget> contentTargets() override;
     bool pickerKey(QKeyEvent* event) override;
     bool pickerWheel(QPointF at, double steps) override;
-    bool canConfirm() override;
     void entrySwitched(bool typed) override;
 
 private:
@@ -76,7 +75,7 @@ private:
     QRectF yearCell(int year) const;
     QRectF yearArea() const;
     QRectF fieldRect() const;
-    bool readTyped();
+    bool readTyped() override;
 
     void paintHeader(QPainter& painter);
     void paintCalendar(QPainter& painter);

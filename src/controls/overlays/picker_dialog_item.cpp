@@ -83,7 +83,7 @@ void PickerDialogItem::switchEntry() {
 }
 
 void PickerDialogItem::finish(bool confirmed) {
-    if (confirmed && !canConfirm()) {
+    if (confirmed && typing_ && !readTyped()) {
         changed();
         return;
     }

@@ -92,8 +92,9 @@ protected:
         (void)at;
         (void)released;
     }
-    // Confirming may be refused (a text that is not a valid value).
-    virtual bool canConfirm() { return true; }
+    // Reads the typed value into the picked one; false (with a message shown) when it is not
+    // a valid value, which keeps the dialog open.
+    virtual bool readTyped() = 0;
 
     // Starts on the picker or typed, as `entry` says.
     void startEntry(PickerEntry entry);

@@ -127,10 +127,6 @@ bool TimePickerItem::readTyped() {
     return true;
 }
 
-bool TimePickerItem::canConfirm() {
-    return !showsInput() || readTyped();
-}
-
 std::vector<PickerTarget> TimePickerItem::contentTargets() {
     std::vector<PickerTarget> targets;
     const PickerDialogLook& base = look();

@@ -60,13 +60,12 @@ protected:
     bool pickerKey(QKeyEvent* event) override;
     bool pickerPress(QPointF at) override;
     void pickerDrag(QPointF at, bool released) override;
-    bool canConfirm() override;
     void entrySwitched(bool typed) override;
 
 private:
     void setHour(int hour);
     void setMinute(int minute);
-    bool readTyped();
+    bool readTyped() override;
     QPointF dialCenter() const;
     double ringRadius(bool inner) const;
     QRectF selectorRect(bool minute) const;
