@@ -79,6 +79,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "charts": {"linechart", "barchart", "piechart"},
                     "pickers": {"cupertinopicker", "cupertinotimerpicker",
                                 "cupertinodatepicker"},
+                    "pickerdialogs": {"datepicker", "timepicker"},
                     "tables": {"datatable", "datacolumn", "datarow", "datacell"},
                     "settings": {"listtile", "switch", "checkbox", "radio", "expansiontile",
                                  "expansionpanellist", "expansionpanel"},

@@ -30,8 +30,6 @@ constexpr const char* kNotBuiltYet[] = {
     "menubar",
     "submenubutton",
     "menuitembutton",
-    "datepicker",
-    "timepicker",
     "draggable",
     "dragtarget",
     "semantics",

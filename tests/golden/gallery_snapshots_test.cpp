@@ -120,6 +120,8 @@ const Snapshot kSnapshots[] = {
     {"overlays_banner_dark", "/overlays/banner", "indigo", "dark"},
     {"gestures", "/gestures"},
     {"gestures_dark", "/gestures", "indigo", "dark"},
+    {"date_picker", "/pickerdialogs"},
+    {"date_picker_dark", "/pickerdialogs", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -7,6 +7,8 @@
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/cupertino_dialog_action_control.h"
 #include "controls/overlays/snack_bar_control.h"
+#include "controls/overlays/date_picker_control.h"
+#include "controls/overlays/time_picker_control.h"
 
 void registerOverlayControls(ControlRegistry& registry) {
     registry.add("alertdialog", "AlertDialog", &makeControl<AlertDialogControl>);
@@ -19,4 +21,6 @@ void registerOverlayControls(ControlRegistry& registry) {
                  &makeControl<CupertinoBottomSheetControl>);
     registry.add("snackbar", "SnackBar", &makeControl<SnackBarControl>);
     registry.add("banner", "Banner", &makeControl<BannerControl>);
+    registry.add("datepicker", "DatePicker", &makeControl<DatePickerControl>);
+    registry.add("timepicker", "TimePicker", &makeControl<TimePickerControl>);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/debug_print.h"
+#include "base/iso_date_text.h"
 #include "controls/core/control_events.h"
 #include "controls/core/error_control.h"
 #include "controls/pickers/wheel_columns_item.h"
@@ -55,10 +56,6 @@ double columnWeight(Column column) {
     }
 }
 
-QString isoText(const QDateTime& moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
-}
-
 // The first moment's settings that cannot hold, as a message; empty when they hold.
 QString problemWith(const QDateTime& value, const QDateTime& first, const QDateTime& last,
                     int interval, int minimumYear, std::optional<int> maximumYear) {
@@ -72,11 +69,11 @@ QString problemWith(const QDateTime& value, const QDateTime& first, const QDateT
     }
     if (first.isValid() && value < first) {
         return QStringLiteral("initial date %1 is before the first date %2")
-            .arg(isoText(value), isoText(first));
+            .arg(isoDateTimeText(value), isoDateTimeText(first));
     }
     if (last.isValid() && value > last) {
         return QStringLiteral("initial date %1 is after the last date %2")
-            .arg(isoText(value), isoText(last));
+            .arg(isoDateTimeText(value), isoDateTimeText(last));
     }
     if (value.date().year() < minimumYear) {
         return QStringLiteral("initial year %1 is before the minimum year %2")
@@ -367,7 +364,7 @@ void CupertinoDatePickerControl::turned(
         return;
     }
     picked_ = moment;
-    const QString text = isoText(moment);
+    const QString text = isoDateTimeText(moment);
     debugPrint(text);
     change(text, text);
 }

@@ -25,6 +25,12 @@
 #include "controls/tables/data_row_item.h"
 #include "controls/tables/data_table_look.h"
 #include "controls/tiles/tile_look.h"
+#include "controls/overlays/date_picker_control.h"
+#include "controls/overlays/date_picker_item.h"
+#include "controls/overlays/picker_dialog_control.h"
+#include "controls/overlays/picker_dialog_item.h"
+#include "controls/overlays/time_picker_control.h"
+#include "controls/overlays/time_picker_item.h"
 #include "controls/toggles/toggle_look.h"
 #include "items/decoration_item.h"
 #include "items/filled_item.h"
@@ -727,6 +733,31 @@ std::vector<TextStyle> snackBarTexts(const ThemeCase& theme) {
     return styles;
 }
 
+// The picker dialogs' looks, from the theme alone.
+PickerDialogLook pickerLook(const ThemeCase& theme) {
+    return pickerDialogLook(ThemeScope(nullptr, themeData(theme)));
+}
+
+DatePickerLook dateLook(const ThemeCase& theme) {
+    return datePickerLook(ThemeScope(nullptr, themeData(theme)));
+}
+
+TimePickerLook timeLook(const ThemeCase& theme) {
+    return timePickerLook(ThemeScope(nullptr, themeData(theme)));
+}
+
+OurValue textColor(const TextStyle& style) {
+    return style.color.value_or(QColor());
+}
+
+OurValue textSize(const TextStyle& style) {
+    return style.size.value_or(0);
+}
+
+OurValue textWeight(const TextStyle& style) {
+    return double(style.weight.value_or(0));
+}
+
 struct MountedRow {
     const char* component;
     const char* token;
@@ -924,6 +955,134 @@ const MountedRow kMountedRows[] = {
      [](const ThemeCase& t) -> OurValue { return dataTableLook(t).rowPaint.hover(); }},
     {"data-table", "header-hover-sorting-icon-button-color",
      [](const ThemeCase& t) -> OurValue { return dataTableLook(t).sortArrowColor; }},
+    {"date-picker-modal", "container-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).surface.color.value_or(QColor()); }},
+    {"date-input-modal", "container-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).surface.color.value_or(QColor()); }},
+    {"time-picker", "container-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).surface.color.value_or(QColor()); }},
+    {"time-input", "container-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).surface.color.value_or(QColor()); }},
+    {"date-picker-modal", "date-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).selected; }},
+    {"date-picker-modal", "date-selected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).onSelected; }},
+    {"date-picker-modal", "date-today-container-outline-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).today; }},
+    {"date-picker-modal", "date-today-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).today; }},
+    {"date-picker-modal", "date-unselected-label-text-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).day); }},
+    {"date-picker-modal", "weekdays-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurface; }},
+    {"date-picker-modal", "date-label-text-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).day); }},
+    {"date-picker-modal", "date-label-text-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).day); }},
+    {"date-picker-modal", "year-selection-year-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).selected; }},
+    {"date-picker-modal", "year-selection-year-unselected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).year; }},
+    {"date-picker-modal", "range-selection-month-subhead-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).month); }},
+    {"date-picker-modal", "range-selection-month-subhead-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).month); }},
+    {"date-picker-modal", "range-selection-month-subhead-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).month); }},
+    {"date-picker-modal", "date-unselected-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurfaceVariant; }},
+    {"date-picker-modal", "date-selected-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).onSelected; }},
+    {"date-picker-modal", "date-today-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return dateLook(t).today; }},
+    {"date-picker-modal", "header-headline-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).headline); }},
+    {"date-picker-modal", "header-headline-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).headline); }},
+    {"date-picker-modal", "header-headline-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).headline); }},
+    {"date-picker-modal", "header-supporting-text-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).help); }},
+    {"date-picker-modal", "header-supporting-text-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).help); }},
+    {"date-picker-modal", "header-supporting-text-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).help); }},
+    {"date-input-modal", "header-headline-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).headline); }},
+    {"date-input-modal", "header-headline-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).headline); }},
+    {"date-input-modal", "header-headline-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).headline); }},
+    {"date-input-modal", "header-supporting-text-color",
+     [](const ThemeCase& t) { return textColor(dateLook(t).help); }},
+    {"date-input-modal", "header-supporting-text-size",
+     [](const ThemeCase& t) { return textSize(dateLook(t).help); }},
+    {"date-input-modal", "header-supporting-text-weight",
+     [](const ThemeCase& t) { return textWeight(dateLook(t).help); }},
+    {"time-picker", "headline-color",
+     [](const ThemeCase& t) { return textColor(timeLook(t).help); }},
+    {"time-picker", "headline-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).help); }},
+    {"time-picker", "headline-weight",
+     [](const ThemeCase& t) { return textWeight(timeLook(t).help); }},
+    {"time-picker", "period-selector-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).period; }},
+    {"time-picker", "period-selector-selected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).onPeriod; }},
+    {"time-picker", "period-selector-unselected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurfaceVariant; }},
+    {"time-picker", "period-selector-outline-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).periodOutline; }},
+    {"time-input", "headline-color",
+     [](const ThemeCase& t) { return textColor(timeLook(t).help); }},
+    {"time-input", "headline-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).help); }},
+    {"time-input", "headline-weight",
+     [](const ThemeCase& t) { return textWeight(timeLook(t).help); }},
+    {"time-input", "period-selector-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).period; }},
+    {"time-input", "period-selector-selected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).onPeriod; }},
+    {"time-input", "period-selector-unselected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurfaceVariant; }},
+    {"time-input", "period-selector-outline-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).periodOutline; }},
+    {"time-picker", "clock-dial-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).dial; }},
+    {"time-picker", "clock-dial-selector-handle-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).hand; }},
+    {"time-picker", "clock-dial-selector-track-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).hand; }},
+    {"time-picker", "clock-dial-selected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).onHand; }},
+    {"time-picker", "clock-dial-unselected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurface; }},
+    {"time-picker", "clock-dial-label-text-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).dialLabel); }},
+    {"time-picker", "time-selector-selected-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).selectedSelector; }},
+    {"time-picker", "time-selector-selected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).onSelectedSelector; }},
+    {"time-picker", "time-selector-unselected-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).selector; }},
+    {"time-picker", "time-selector-unselected-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).onSelector; }},
+    {"time-picker", "time-selector-label-text-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).selectorText); }},
+    {"time-picker", "time-selector-separator-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).onSurface; }},
+    {"time-input", "time-input-field-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).selector; }},
+    {"time-input", "time-input-field-focus-container-color",
+     [](const ThemeCase& t) -> OurValue { return timeLook(t).selectedSelector; }},
+    {"time-input", "time-input-field-focus-outline-color",
+     [](const ThemeCase& t) -> OurValue { return pickerLook(t).primary; }},
+    {"time-input", "time-input-field-label-text-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).inputText); }},
+    {"time-input", "time-input-field-supporting-text-color",
+     [](const ThemeCase& t) { return textColor(timeLook(t).fieldLabel); }},
+    {"time-input", "time-input-field-supporting-text-size",
+     [](const ThemeCase& t) { return textSize(timeLook(t).fieldLabel); }},
 };
 
 // ---- Sliders ------------------------------------------------------------------------------
@@ -1051,6 +1210,10 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"bottomsheet", "sheet-bottom"},
     {"snackbar", "snackbar"},
     {"banner", "banner"},
+    {"datepicker", "date-picker-modal"},
+    {"datepicker", "date-input-modal"},
+    {"timepicker", "time-picker"},
+    {"timepicker", "time-input"},
 };
 
 // Built types that no Material component describes, and why.

@@ -3,9 +3,9 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from gallery.sections import (buttons, canvas, charts, display, gestures, inputs, layout,
-                              lists, overlays, pickers, progress, scale, scrolling, services,
-                              settings, sliders, tables, text, toggles)
+from gallery.sections import (buttons, canvas, charts, date_time_pickers, display, gestures,
+                              inputs, layout, lists, overlays, pickers, progress, scale,
+                              scrolling, services, settings, sliders, tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -35,6 +35,8 @@ SECTIONS = {
                        "iOS-style sliders.", sliders.build),
     "pickers": Section("Wheel pickers", "event", "iOS wheels for items, durations, dates "
                        "and times.", pickers.build),
+    "pickerdialogs": Section("Date and time pickers", "calendar_month", "The Material date "
+                             "and time picker dialogs.", date_time_pickers.build),
     "settings": Section("Settings", "tune", "List tiles that toggle their switches, "
                         "expansion tiles and panels.", settings.build),
     "tables": Section("Tables", "table_chart", "A data table to sort and select, and one of "
