@@ -88,6 +88,9 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "inputs": {"textfield", "cupertinotextfield"},
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
                     "services": {"outlinedbutton"},
+                    "navigation": {"navigationbar", "navigationbardestination",
+                                   "cupertinonavigationbar", "navigationrail",
+                                   "navigationraildestination"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))
         for key, types in expected.items():

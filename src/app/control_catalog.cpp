@@ -58,9 +58,6 @@ constexpr const char* kNotBuiltYet[] = {
     "bottomsheet",
     "banner",
     "tabs",
-    "navigationrail",
-    "navigationbar",
-    "cupertinonavigationbar",
     "bottomappbar",
 };
 

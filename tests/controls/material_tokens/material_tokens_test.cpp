@@ -22,6 +22,9 @@
 #include "controls/toggles/toggle_look.h"
 #include "controls/sliders/slider_look.h"
 #include "controls/display/divider_item.h"
+#include "controls/navigation/destination_bar_item.h"
+#include "controls/navigation/destination_item.h"
+#include "controls/navigation/destination_look.h"
 #include "controls/navigation/drawer_destination_item.h"
 #include "layout/padding_box.h"
 #include "controls/material_tokens/material_token_table.h"
@@ -539,6 +542,41 @@ OurValue drawerColor(const ThemeCase& theme) {
     return panel ? panel->color() : QColor();
 }
 
+// The looks of the selected first and the unselected second destination of a navigation bar
+// or rail (in a row of fixed height), and the bar's or rail's item.
+struct NavigationLooks {
+    DestinationItem::Look selected;
+    DestinationItem::Look unselected;
+    QColor container;
+    QSizeF size;
+};
+
+NavigationLooks navigationLooks(const ThemeCase& theme, const char* type) {
+    const bool rail = QByteArray(type) == "navigationrail";
+    const QString destinations = QStringLiteral(
+        R"({"i":"a","p":"n","t":"navigationdestination","label":"A","icon":"inbox"},
+           {"i":"b","p":"n","t":"navigationdestination","label":"B","icon":"send"})");
+    MountedPage page(
+        theme, R"("r")",
+        QStringLiteral(R"({"i":"r","p":"v","t":"row","c":["n"],"height":"300"},
+            {"i":"n","p":"r","t":"%1","c":["a","b"],"selectedindex":"0"%2},%3)")
+            .arg(QLatin1String(type), rail ? QString() : QStringLiteral(R"(,"expand":"true")"),
+                 destinations));
+    NavigationLooks looks;
+    const std::vector<DestinationItem*> items = findAllItems<DestinationItem>(page.tree.item("n"));
+    if (items.size() != 2) {
+        ADD_FAILURE() << "no destinations in " << type;
+        return looks;
+    }
+    looks.selected = items[0]->look();
+    looks.unselected = items[1]->look();
+    looks.size = page.tree.rect("n").size();
+    // Below the rail's destinations, and the bar's own background.
+    looks.container = rail ? page.pixelIn("n", 0.5, 0.95)
+                           : findItem<DestinationBarItem>(page.tree.item("n"))->background();
+    return looks;
+}
+
 OurValue verticalDividerValue(const ThemeCase& theme, bool thickness) {
     MountedPage page(theme, R"("r")", R"({"i":"r","p":"v","t":"row","c":["d"],"height":"40"},
         {"i":"d","p":"r","t":"verticaldivider"})");
@@ -859,6 +897,8 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"circleavatar", "list"},
     {"page", "top-app-bar-small"},
     {"page", "navigation-drawer"},
+    {"navigationbar", "navigation-bar"},
+    {"navigationrail", "navigation-rail"},
     {"checkbox", "checkbox"},
     {"radio", "radio-button"},
     {"datatable", "data-table"},
@@ -914,6 +954,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"barchart", "the same chart frame as the line chart"},
     {"piechart", "the app's sections in their own colors; titles take the chart's text style"},
     {"cupertinolisttile", "iOS look: not Material"},
+    {"cupertinonavigationbar", "iOS look: not Material"},
     {"expansionpanellist",
      "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
      "each panel on surface-container-low raised to elevation 2"},
@@ -1081,6 +1122,70 @@ TEST_P(MaterialTokens, ListTilesDrawTheirComponentTokens) {
               theme);
     }
     EXPECT_GE(checked_["list"], 40) << "list: too few tokens read";
+}
+
+// "active-hover-icon-color", "inactive-label-text-color" ...: the destination's color of a
+// part, selected or not, at rest or in an interaction state.
+std::optional<OurValue> destinationColor(const NavigationLooks& looks, const std::string& token) {
+    const bool selected = token.rfind("active-", 0) == 0;
+    if (!selected && token.rfind("inactive-", 0) != 0) {
+        return std::nullopt;
+    }
+    std::string rest = token.substr(selected ? 7 : 9);
+    bool interacted = false;
+    for (const char* state : {"hover-", "focus-", "pressed-"}) {
+        if (rest.rfind(state, 0) == 0) {
+            rest = rest.substr(std::string(state).size());
+            interacted = true;
+        }
+    }
+    const DestinationItem::Look& look = selected ? looks.selected : looks.unselected;
+    if (rest == "icon-color") {
+        return interacted ? look.activeIconColor : look.iconColor;
+    }
+    if (rest == "label-text-color") {
+        return interacted ? look.activeLabelColor : look.labelColor;
+    }
+    if (rest == "state-layer-color" && interacted) {
+        return look.stateLayer;
+    }
+    return std::nullopt;
+}
+
+TEST_P(MaterialTokens, NavigationBarsAndRailsDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    for (const auto& [component, type] : {std::pair{"navigation-bar", "navigationbar"},
+                                          std::pair{"navigation-rail", "navigationrail"}}) {
+        SCOPED_TRACE(component);
+        ASSERT_TRUE(table_.count(component));
+        const NavigationLooks looks = navigationLooks(GetParam(), type);
+        for (const auto& [token, value] : table_.at(component)) {
+            if (const std::optional<OurValue> ours = destinationColor(looks, token)) {
+                check(component, token, *ours, theme);
+            }
+        }
+        EXPECT_GE(checked_[component], 24) << component << ": too few tokens read";
+        const TextStyle& label = looks.unselected.labelStyle;
+        check(component, "container-color", looks.container, theme);
+        check(component, "active-indicator-color", looks.selected.indicatorColor, theme);
+        check(component, "active-indicator-width", looks.selected.indicatorSize.width(), theme);
+        check(component, "active-indicator-height", looks.selected.indicatorSize.height(), theme);
+        check(component, "icon-size", looks.selected.iconSize, theme);
+        check(component, "label-text-size", label.size.value_or(0), theme);
+        check(component, "label-text-weight", double(label.weight.value_or(0)), theme);
+        check(component, "label-text-tracking", label.letterSpacing.value_or(0), theme);
+        check(component, "label-text-line-height",
+              label.height.value_or(0) * label.size.value_or(0), theme);
+        check(component, "active-label-text-weight",
+              double(looks.selected.labelStyle.weight.value_or(0)), theme);
+    }
+    check("navigation-bar", "container-height",
+          navigationLooks(GetParam(), "navigationbar").size.height(), theme);
+    check("navigation-bar", "container-elevation", kBarElevation, theme);
+    check("navigation-rail", "container-width",
+          navigationLooks(GetParam(), "navigationrail").size.width(), theme);
+    check("navigation-rail", "no-label-active-indicator-height",
+          kRailIconOnlyIndicatorSize.height(), theme);
 }
 
 TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {

@@ -4,8 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, display, inputs, layout, lists,
-                              pickers, progress, scale, scrolling, services, settings,
-                              sliders, tables, text, toggles)
+                              navigation, pickers, progress, scale, scrolling, services,
+                              settings, sliders, tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -43,6 +43,8 @@ SECTIONS = {
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
                         "indicators, animations.", progress.build),
+    "navigation": Section("Navigation", "explore", "Navigation bars, the iOS tab bar and "
+                          "navigation rails.", navigation.build),
     "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
                       "on a canvas.", canvas.build),
     "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "

@@ -1,0 +1,62 @@
+"""Navigation bars, the iOS tab bar and navigation rails."""
+
+from vanu_kit import Control
+
+from gallery.sections.common import demo
+
+
+def destination(kind, label, icon, **attrs):
+    return Control(kind, label=label, icon=icon, **attrs)
+
+
+def build(gallery):
+    log = gallery.log
+
+    def bar_destinations():
+        return [destination("navigationbardestination", "Explore", "explore"),
+                destination("navigationbardestination", "Inbox", "inbox_outlined",
+                            selectedIcon="inbox", badge="3"),
+                destination("navigationbardestination", "Saved", "bookmark_border",
+                            selectedIcon="bookmark"),
+                destination("navigationbardestination", "Archive", "archive",
+                            disabled=True)]
+
+    bar = log.watch(Control("navigationbar", *bar_destinations(), selectedIndex=0), "change")
+    selected_only = log.watch(Control("navigationbar", *bar_destinations(), selectedIndex=1,
+                                      labelBehavior="onlyShowSelected"), "change")
+    tab_bar = log.watch(Control(
+        "cupertinonavigationbar",
+        destination("navigationbardestination", "Favorites", "star"),
+        destination("navigationbardestination", "Recents", "access_time"),
+        destination("navigationbardestination", "Contacts", "person"),
+        selectedIndex=0), "change")
+
+    def rail_destinations():
+        return [destination("navigationraildestination", "Home", "home_outlined",
+                            selectedIcon="home"),
+                destination("navigationraildestination", "Photos", "photo_outlined",
+                            selectedIcon="photo", badge=""),
+                destination("navigationraildestination", "Settings", "settings_outlined",
+                            selectedIcon="settings")]
+
+    rail = log.watch(Control(
+        "navigationrail", *rail_destinations(),
+        Control("floatingactionbutton", icon="add", role="leading"),
+        selectedIndex=0, labelType="all", groupAlignment=-1), "change")
+    extended = log.watch(Control("navigationrail", *rail_destinations(), extended=True,
+                                 selectedIndex=1), "change")
+    no_selection = log.watch(Control("navigationrail", *rail_destinations(), labelType="selected",
+                                     groupAlignment=0), "change")
+    rails = Control("row", rail, Control("verticaldivider"), extended,
+                    Control("verticaldivider"), no_selection, height=320, spacing=0)
+
+    return [
+        demo("Navigation bar", bar, selected_only,
+             note="change is logged; Tab reaches the destinations, the arrows move between "
+                  "them, Space or Enter selects"),
+        demo("iOS tab bar", tab_bar,
+             note="a navigation bar with adaptive on iOS or macOS looks like this"),
+        demo("Navigation rails", rails,
+             note="labels always shown, extended, and labels of the selected one (none "
+                  "selected yet)"),
+    ]
