@@ -90,7 +90,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "services": {"outlinedbutton"},
                     "navigation": {"navigationbar", "navigationbardestination",
                                    "cupertinonavigationbar", "navigationrail",
-                                   "navigationraildestination"},
+                                   "navigationraildestination", "tabs", "tab"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))
         for key, types in expected.items():

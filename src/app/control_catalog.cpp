@@ -57,7 +57,6 @@ constexpr const char* kNotBuiltYet[] = {
     "cupertinoalertdialog",
     "bottomsheet",
     "banner",
-    "tabs",
     "bottomappbar",
 };
 

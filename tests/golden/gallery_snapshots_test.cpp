@@ -83,7 +83,7 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
-// charts in the dark theme.
+// charts in the dark theme, and the navigation bars and rails in both.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -109,6 +109,8 @@ const Snapshot kSnapshots[] = {
     {"settings_dark", "/settings", "indigo", "dark"},
     {"tables", "/tables"},
     {"tables_dark", "/tables", "indigo", "dark"},
+    {"navigation", "/navigation"},
+    {"navigation_dark", "/navigation", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

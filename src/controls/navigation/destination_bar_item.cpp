@@ -1,31 +1,11 @@
 #include "controls/navigation/destination_bar_item.h"
 
-#include "painting/rounded_rect_geometry.h"
-
 namespace {
 
 // A share of an unbounded bar.
 constexpr double kUnboundedShare = 80;
 
 }  // namespace
-
-DestinationBarItem::DestinationBarItem() {
-    setFlag(ItemHasContents);
-}
-
-void DestinationBarItem::setBackground(const QColor& color) {
-    if (color != background_) {
-        background_ = color;
-        update();
-    }
-}
-
-void DestinationBarItem::setTopBorder(const std::optional<BorderSide>& side) {
-    if (side != top_) {
-        top_ = side;
-        update();
-    }
-}
 
 void DestinationBarItem::setBarHeight(double height) {
     if (height != height_) {
@@ -54,22 +34,4 @@ QSizeF DestinationBarItem::performLayout(const BoxConstraints& constraints) {
         destinations[index]->setOffset({share * double(place), 0});
     }
     return box;
-}
-
-QSGNode* DestinationBarItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // The background, then the line over its top edge.
-    QSGNode* root = old != nullptr ? old : new QSGNode();
-    const QRectF box = boundingRect();
-    const double width = top_ ? top_->width : 0;
-    QSGNode* fill = root->childAtIndex(0);
-    QSGNode* line = root->childAtIndex(1);
-    for (QSGNode* child : {fill, line}) {
-        if (child != nullptr) {
-            root->removeChildNode(child);
-        }
-    }
-    root->appendChildNode(colorRectNode(fill, box, background_));
-    root->appendChildNode(colorRectNode(line, QRectF(box.left(), box.top(), box.width(), width),
-                                        top_ ? top_->color : QColor(Qt::transparent)));
-    return root;
 }

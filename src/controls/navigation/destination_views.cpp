@@ -1,8 +1,6 @@
 #include "controls/navigation/destination_views.h"
 
 #include "base/control_build_error.h"
-#include "base/debug_print.h"
-#include "base/vanu_control_backend.h"
 #include "controls/core/named_children.h"
 #include "style/badge_value.h"
 #include "style/theme/theme_scope.h"
@@ -123,12 +121,4 @@ std::vector<Control> unnamedChildren(const ControlBuild& build) {
         }
     }
     return found;
-}
-
-void reportSelection(VanuControlBackend& backend, const QString& controlId, int index,
-                     const QString& logPrefix) {
-    const QString value = QString::number(index);
-    debugPrint(logPrefix + value);
-    backend.updateControlState(controlId, {{QStringLiteral("selectedIndex"), value}});
-    backend.triggerControlEvent(controlId, QStringLiteral("change"), value);
 }

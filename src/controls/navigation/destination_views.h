@@ -11,8 +11,6 @@
 #include "controls/core/role_slot.h"
 #include "controls/navigation/destination_item.h"
 
-class VanuControlBackend;
-
 // The destinations of a navigation bar, a rail or an iOS tab bar, matched to their items by
 // id: each keeps its item (and its indicator's animation) while the server reorders or edits
 // the destinations. A destination's "icon" child (or "selected_icon" while selected) is shown
@@ -51,7 +49,3 @@ private:
 
 // The visible children of a bar that are its destinations: those without a name.
 std::vector<Control> unnamedChildren(const ControlBuild& build);
-// Adopts the user's choice of `index`: writes "selectedIndex" and sends "change", after the
-// diagnostic line `logPrefix` and the index.
-void reportSelection(VanuControlBackend& backend, const QString& controlId, int index,
-                     const QString& logPrefix);

@@ -3,6 +3,7 @@
 #include "controls/core/page_design.h"
 #include "controls/navigation/destination_bar_item.h"
 #include "controls/navigation/destination_look.h"
+#include "controls/navigation/selection_report.h"
 #include "style/colors.h"
 #include "style/decoration.h"
 #include "style/elevation_tint.h"
@@ -70,7 +71,7 @@ ItemNode CupertinoNavigationBarControl::build(const ControlBuild& build) {
     bar_->setBackground(*parseColor(&theme, control.attrString(QStringLiteral("bgColor")),
                                     kTabBarBackground[dark]));
     const std::optional<Border> border = parseBorder(&theme, control, QStringLiteral("border"));
-    bar_->setTopBorder(border ? border->top : BorderSide{kTabBarBorder[dark], kHairline});
+    bar_->setLine(border ? border->top : BorderSide{kTabBarBorder[dark], kHairline});
     bar_->setRightToLeft(build.direction() == TextDirection::RightToLeft);
 
     std::optional<QString> active = control.attrString(QStringLiteral("activeColor"));

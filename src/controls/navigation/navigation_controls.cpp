@@ -4,6 +4,7 @@
 #include "controls/navigation/navigation_bar_control.h"
 #include "controls/navigation/navigation_rail_control.h"
 #include "controls/navigation/page_control.h"
+#include "controls/navigation/tabs_control.h"
 
 void registerNavigationControls(ControlRegistry& registry) {
     registry.add("page", "Page", &makeControl<PageControl>);
@@ -11,4 +12,5 @@ void registerNavigationControls(ControlRegistry& registry) {
     registry.add("cupertinonavigationbar", "CupertinoNavigationBar",
                  &makeControl<CupertinoNavigationBarControl>);
     registry.add("navigationrail", "NavigationRail", &makeControl<NavigationRailControl>);
+    registry.add("tabs", "Tabs", &makeControl<TabsControl>);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/navigation/destination_look.h"
 #include "controls/navigation/rail_item.h"
+#include "controls/navigation/selection_report.h"
 #include "style/colors.h"
 #include "style/insets_margins.h"
 #include "style/text_style_merge.h"

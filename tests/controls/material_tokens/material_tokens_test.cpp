@@ -26,6 +26,8 @@
 #include "controls/navigation/destination_item.h"
 #include "controls/navigation/destination_look.h"
 #include "controls/navigation/drawer_destination_item.h"
+#include "controls/navigation/tab_bar_item.h"
+#include "controls/navigation/tab_item.h"
 #include "layout/padding_box.h"
 #include "controls/material_tokens/material_token_table.h"
 #include "style/color_opacity.h"
@@ -577,6 +579,33 @@ NavigationLooks navigationLooks(const ThemeCase& theme, const char* type) {
     return looks;
 }
 
+// The selected first and the unselected second tab of a tab bar, primary or secondary.
+struct TabLooks {
+    TabItem::Look selected;
+    TabItem::Look unselected;
+    TabBarItem::Settings bar;
+    double height = 0;
+};
+
+TabLooks tabLooks(const ThemeCase& theme, bool secondary) {
+    MountedPage page(theme, R"("t")",
+                     QStringLiteral(R"({"i":"t","p":"v","t":"tabs","c":["a","b"]%1},
+        {"i":"a","p":"t","t":"tab","text":"A"},{"i":"b","p":"t","t":"tab","text":"B"})")
+                         .arg(secondary ? QStringLiteral(R"(,"issecondary":"true")") : QString()));
+    TabLooks looks;
+    const std::vector<TabItem*> tabs = findAllItems<TabItem>(page.tree.item("t"));
+    auto* bar = findItem<TabBarItem>(page.tree.item("t"));
+    if (tabs.size() != 2 || bar == nullptr) {
+        ADD_FAILURE() << "no tabs";
+        return looks;
+    }
+    looks.selected = tabs[0]->look();
+    looks.unselected = tabs[1]->look();
+    looks.bar = bar->settings();
+    looks.height = page.tree.rect("t").height();
+    return looks;
+}
+
 OurValue verticalDividerValue(const ThemeCase& theme, bool thickness) {
     MountedPage page(theme, R"("r")", R"({"i":"r","p":"v","t":"row","c":["d"],"height":"40"},
         {"i":"d","p":"r","t":"verticaldivider"})");
@@ -701,6 +730,34 @@ const MountedRow kMountedRows[] = {
     {"elevated-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "elevated"); }},
     {"filled-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "filled"); }},
     {"outlined-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
+    {"primary-navigation-tab", "container-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).height; }},
+    {"primary-navigation-tab", "active-indicator-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).bar.indicatorColor; }},
+    {"primary-navigation-tab", "active-indicator-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).bar.indicatorThickness; }},
+    {"primary-navigation-tab", "with-label-text-active-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).selected.color; }},
+    {"primary-navigation-tab", "with-label-text-inactive-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).unselected.color; }},
+    {"primary-navigation-tab", "with-label-text-label-text-size",
+     [](const ThemeCase& t) -> OurValue {
+         return tabLooks(t, false).selected.labelStyle.size.value_or(0);
+     }},
+    {"primary-navigation-tab", "with-label-text-label-text-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(tabLooks(t, false).selected.labelStyle.weight.value_or(0));
+     }},
+    {"primary-navigation-tab", "active-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).selected.stateLayer; }},
+    {"primary-navigation-tab", "inactive-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).unselected.stateLayer; }},
+    {"secondary-navigation-tab", "active-indicator-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).bar.indicatorThickness; }},
+    {"secondary-navigation-tab", "active-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).selected.color; }},
+    {"secondary-navigation-tab", "inactive-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).unselected.color; }},
     {"navigation-drawer", "modal-container-color", drawerColor},
     {"navigation-drawer", "active-indicator-color",
      [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).indicator; }},
@@ -834,6 +891,11 @@ struct Deviation {
 };
 
 const Deviation kDeviations[] = {
+    {"primary-navigation-tab", "with-label-text-inactive-label-text-color",
+     "the documented default of \"unselectedLabelColor\" is the scheme's on-surface, which apps "
+     "rely on; on-surface-variant is only the token's"},
+    {"secondary-navigation-tab", "inactive-label-text-color",
+     "the same documented on-surface default of \"unselectedLabelColor\" as the primary tabs"},
     {"list", "list-item-container-color",
      "a tile has no color of its own unless the app gives one (\"bgcolor\"): it shows the "
      "surface it lies on, a card's as well as the page's"},
@@ -899,6 +961,8 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"page", "navigation-drawer"},
     {"navigationbar", "navigation-bar"},
     {"navigationrail", "navigation-rail"},
+    {"tabs", "primary-navigation-tab"},
+    {"tabs", "secondary-navigation-tab"},
     {"checkbox", "checkbox"},
     {"radio", "radio-button"},
     {"datatable", "data-table"},
@@ -1217,6 +1281,8 @@ TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
         checkedComponents.insert(toggle.component);
     }
     checkedComponents.insert("slider");
+    checkedComponents.insert("navigation-bar");
+    checkedComponents.insert("navigation-rail");
     std::set<std::string> listed;
     for (const auto& [type, component] : kTypeComponents) {
         listed.insert(type);

@@ -43,8 +43,8 @@ SECTIONS = {
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
                         "indicators, animations.", progress.build),
-    "navigation": Section("Navigation", "explore", "Navigation bars, the iOS tab bar and "
-                          "navigation rails.", navigation.build),
+    "navigation": Section("Navigation", "explore", "Navigation bars, the iOS tab bar, "
+                          "navigation rails and tabs.", navigation.build),
     "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
                       "on a canvas.", canvas.build),
     "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "

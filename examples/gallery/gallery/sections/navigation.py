@@ -1,4 +1,4 @@
-"""Navigation bars, the iOS tab bar and navigation rails."""
+"""Navigation bars, the iOS tab bar, navigation rails and tabs."""
 
 from vanu_kit import Control
 
@@ -50,6 +50,23 @@ def build(gallery):
     rails = Control("row", rail, Control("verticaldivider"), extended,
                     Control("verticaldivider"), no_selection, height=320, spacing=0)
 
+    def page(text, color):
+        return Control("container", Control("text", value=text, role="content"),
+                       bgColor=color, alignment="center", role="content")
+
+    tabs = log.watch(Control(
+        "tabs",
+        Control("tab", page("Flights: swipe the page or pick a tab", "primaryContainer"),
+                text="Flights", icon="flight"),
+        Control("tab", page("Trips", "secondaryContainer"), text="Trips", icon="luggage"),
+        Control("tab", page("Explore", "tertiaryContainer"), text="Explore", icon="explore"),
+        selectedIndex=0, scrollable=False, animationDuration=300, height=220),
+        "change", "click")
+    secondary = log.watch(Control(
+        "tabs", *[Control("tab", text=text) for text in ("Overview", "Specifications",
+                                                         "Reviews")],
+        isSecondary=True), "change", "click")
+
     return [
         demo("Navigation bar", bar, selected_only,
              note="change is logged; Tab reaches the destinations, the arrows move between "
@@ -59,4 +76,6 @@ def build(gallery):
         demo("Navigation rails", rails,
              note="labels always shown, extended, and labels of the selected one (none "
                   "selected yet)"),
+        demo("Tabs", tabs, secondary,
+             note="click is logged at once, change once the selection has settled"),
     ]
