@@ -98,8 +98,12 @@ std::vector<ItemNode> DestinationViews::update(const ControlBuild& build,
     }
     order_ = std::move(order);
     // Dropped destinations' items go after the caller has placed the kept ones.
-    std::swap(views_, kept);
-    retired_ = std::move(kept);
+    for (auto& [id, view] : views_) {
+        if (view) {
+            retired_.emplace(id, std::move(view));
+        }
+    }
+    views_ = std::move(kept);
     return nodes;
 }
 

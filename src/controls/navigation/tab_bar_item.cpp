@@ -106,22 +106,23 @@ QRectF TabBarItem::indicatorRect() const {
 }
 
 QSGNode* TabBarItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    // The divider along the bottom edge, then the indicator over it.
+    // Two holders in a fixed order: the divider along the bottom edge, then the indicator.
     QSGNode* root = old != nullptr ? old : new QSGNode();
-    QSGNode* divider = root->childAtIndex(0);
+    if (root->childCount() == 0) {
+        root->appendChildNode(new QSGNode());
+        root->appendChildNode(new QSGNode());
+    }
+    QSGNode* dividerHolder = root->firstChild();
+    QSGNode* divider = dividerHolder->firstChild();
     if (divider != nullptr) {
-        root->removeChildNode(divider);
+        dividerHolder->removeChildNode(divider);
     }
     const QRectF box = boundingRect();
-    root->appendChildNode(colorRectNode(divider,
-                                        QRectF(box.left(), box.bottom() - settings_.dividerHeight,
-                                               box.width(), settings_.dividerHeight),
-                                        settings_.dividerColor));
-    QSGNode* indicator = root->childAtIndex(1);
-    if (indicator == nullptr) {
-        indicator = new QSGNode();
-        root->appendChildNode(indicator);
-    }
+    dividerHolder->appendChildNode(
+        colorRectNode(divider,
+                      QRectF(box.left(), box.bottom() - settings_.dividerHeight, box.width(),
+                             settings_.dividerHeight),
+                      settings_.dividerColor));
     const QRectF rect = indicatorRect();
     const double radius = std::min(settings_.indicatorRadius, rect.height());
     SolidBoxMesh mesh;
@@ -130,6 +131,6 @@ QSGNode* TabBarItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     mesh.pixelsPerUnit = dpr;
     mesh.feather = 1.0 / dpr;
-    setBoxPieceNodes(*indicator, mesh);
+    setBoxPieceNodes(*root->lastChild(), mesh);
     return root;
 }

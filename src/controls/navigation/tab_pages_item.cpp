@@ -10,7 +10,8 @@ constexpr double kDragSlop = 18;
 
 }  // namespace
 
-TabPagesItem::TabPagesItem() : position_(0.0, [this](const double&) { place(); }) {
+TabPagesItem::TabPagesItem()
+    : position_(0.0, [this](const double&) { place(LayoutBox::size().width()); }) {
     setClip(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setFiltersChildMouseEvents(true);
@@ -34,17 +35,16 @@ QSizeF TabPagesItem::performLayout(const BoxConstraints& constraints) {
         constraints.biggest().width() < kUnbounded && constraints.biggest().height() < kUnbounded
             ? constraints.biggest()
             : constraints.smallest();
-    for (LayoutBox* page : children()) {
+    for (LayoutBox* page : LayoutBox::children()) {
         page->layout(BoxConstraints::tight(box));
     }
-    place();
+    place(box.width());
     return box;
 }
 
-void TabPagesItem::place() {
-    const double width = LayoutBox::size().width();
+void TabPagesItem::place(double width) {
     const double position = position_.value();
-    const std::vector<LayoutBox*>& pages = children();
+    const std::vector<LayoutBox*>& pages = LayoutBox::children();
     for (size_t index = 0; index < pages.size(); ++index) {
         pages[index]->setOffset({(double(index) - position) * width, 0});
         // Only the pages in view are drawn.

@@ -35,7 +35,7 @@ protected:
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
-    void place();
+    void place(double width);
     void pressAt(QPointF scene);
     bool dragTo(QPointF scene);
     void release();

@@ -168,6 +168,8 @@ TEST(NavigationBars, DisabledBarsAndDestinationsIgnoreTapsAndKeys) {
     for (const auto& [name, json] : cases) {
         SCOPED_TRACE(name);
         MountedTree tree(json);
+        tree.window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
         clickDestination(tree, 1);
         pressKey(tree, Qt::Key_Tab);
         pressKey(tree, Qt::Key_Space);
@@ -203,6 +205,8 @@ TEST(NavigationBars, TabReachesDestinationsArrowsMoveAndSpaceOrEnterSelect) {
         MountedTree tree(c.json);
         const std::vector<DestinationItem*> items = destinations(tree);
         ASSERT_GE(items.size(), 3u);
+        tree.window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
         pressKey(tree, Qt::Key_Tab);
         ASSERT_TRUE(items[0]->hasActiveFocus());
         EXPECT_TRUE(items[0]->showsFocusRing());
@@ -303,7 +307,12 @@ TEST(NavigationRail, AnUnboundedHeightShowsTheErrorUnlessTheRailHasAHeight) {
     const HeightCase cases[] = {
         {"in a column", inColumn({}), true},
         {"with a height", inColumn(R"("height":"300")"), false},
-        {"expanded", inColumn(R"("expand":"true")"), false},
+        {"expanded in a column of fixed height",
+         columnPage(R"("c")", QStringLiteral(R"({"i":"c","p":"root","t":"column","c":["nb"],
+            "height":"300"},
+            {"i":"nb","p":"c","t":"navigationrail","c":["d0"],"expand":"true"},
+            {"i":"d0","p":"nb","t":"navigationraildestination","label":"Home","icon":"home"})")),
+         false},
         {"in a row of fixed height", rowWithRail(), false},
     };
     for (const HeightCase& c : cases) {
@@ -333,8 +342,8 @@ TEST(NavigationRail, GroupAlignmentPlacesTheDestinationsBetweenLeadingAndTrailin
         double firstTop;
     };
     // 400 high: the leading box (8 + 40 + 8), three destinations of 72, the trailing box
-    // (8 + 20 + 8) after them; 128 to spare.
-    const AlignCase cases[] = {{"-1", 56}, {"0", 120}, {"1", 184}, {"7", 184}};
+    // (8 + 20 + 8) right after them; 92 to spare. Alignments beyond 1 are 1.
+    const AlignCase cases[] = {{"-1", 56}, {"0", 102}, {"1", 148}, {"7", 148}};
     for (const AlignCase& c : cases) {
         SCOPED_TRACE(c.alignment);
         QString json = rowWithRail(QStringLiteral(R"("groupalignment":"%1")").arg(c.alignment));

@@ -32,9 +32,13 @@ QString pageWithTabs(int count, const std::vector<int>& withContent = {},
     }
     return columnPage(
         R"("t")",
-        QStringLiteral(R"({"i":"t","p":"root","t":"tabs","expand":"true",
+        QStringLiteral(R"({"i":"t","p":"root","t":"tabs",
                           "animationduration":"150","c":[%1]%2}%3)")
-            .arg(ids.join(','), tabsAttrs.isEmpty() ? QString() : "," + tabsAttrs, records));
+            .arg(ids.join(','),
+                 // Pages need a height; the bar alone is its own height.
+                 (withContent.empty() ? QString() : QStringLiteral(R"(,"height":"400")")) +
+                     (tabsAttrs.isEmpty() ? QString() : "," + tabsAttrs),
+                 records));
 }
 
 std::vector<TabItem*> tabItems(MountedTree& tree) {
@@ -151,6 +155,8 @@ TEST(Tabs, SwipingThePagesSendsChangeOnceWhenTheyHaveSettled) {
 
 TEST(Tabs, KeysMoveBetweenTabsAndDisabledTabsTakeNoTaps) {
     MountedTree tree(pageWithTabs(3));
+    tree.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
     pressKey(tree, Qt::Key_Tab);
     ASSERT_TRUE(tabItems(tree)[0]->hasActiveFocus());
     EXPECT_TRUE(tabItems(tree)[0]->showsFocusRing());
