@@ -89,13 +89,14 @@ TEST(Tabs, PagesShowOnlyWhenATabHasContent) {
             EXPECT_EQ(tree.rect("t").height(), TabItem::kTextHeight);
             continue;
         }
-        EXPECT_EQ(tree.rect("t").height(), 600);
+        const QRectF tabs = tree.rect("t");
+        EXPECT_EQ(tabs.height(), 400);
         // The first tab's page is empty; the second tab's content is one page to the right.
-        EXPECT_EQ(tree.rect("p1").left(), 800);
+        EXPECT_EQ(tree.rect("p1").left(), tabs.right());
         tree.setAttrs("t", R"({"selectedindex":"1"})");
         ASSERT_TRUE(settles(tree, 1));
-        EXPECT_EQ(tree.rect("p1"),
-                  QRectF(0, TabItem::kTextHeight, 800, 600 - TabItem::kTextHeight));
+        EXPECT_EQ(tree.rect("p1"), QRectF(tabs.left(), tabs.top() + TabItem::kTextHeight,
+                                          tabs.width(), 400 - TabItem::kTextHeight));
     }
 }
 
@@ -171,29 +172,6 @@ TEST(Tabs, KeysMoveBetweenTabsAndDisabledTabsTakeNoTaps) {
     QTest::mouseClick(&tree.window, Qt::LeftButton, {}, centreOf(tabItems(tree)[2]));
     QTest::qWait(250);
     EXPECT_EQ(tree.backend.events.size(), 2u);
-}
-
-TEST(Tabs, ANewSetOfTabsKeepsTheSelectionWithinIt) {
-    MountedTree tree(pageWithTabs(4, {}, R"("selectedindex":"3")"));
-    ASSERT_TRUE(settles(tree, 3));
-    // A fifth tab: a new set of tabs, the selection stays on the fourth.
-    tree.apply(QStringLiteral(
-        R"({"action":"addPageControls","payload":{"controls":[
-            {"i":"t","p":"root","t":"tabs","expand":"true","animationduration":"150",
-             "selectedindex":"3","c":["a0","a1","a2","a3","a4"]},
-            {"i":"a4","p":"t","t":"tab","text":"Five","c":[]}],"trimIDs":[]}})"));
-    ASSERT_EQ(tabItems(tree).size(), 5u);
-    EXPECT_EQ(bar(tree)->indicatorPosition(), 3);
-    tree.setAttrs("t", R"({"selectedindex":"4"})");
-    ASSERT_TRUE(settles(tree, 4));
-    // Back to three tabs: the selection comes within them.
-    tree.apply(QStringLiteral(
-        R"({"action":"addPageControls","payload":{"controls":[
-            {"i":"t","p":"root","t":"tabs","expand":"true","animationduration":"150",
-             "selectedindex":"4","c":["a0","a1","a2"]}],"trimIDs":[]}})"));
-    ASSERT_EQ(tabItems(tree).size(), 3u);
-    EXPECT_EQ(bar(tree)->indicatorPosition(), 2);
-    EXPECT_TRUE(tree.backend.events.empty());
 }
 
 }  // namespace

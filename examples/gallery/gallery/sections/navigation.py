@@ -21,15 +21,16 @@ def build(gallery):
                 destination("navigationbardestination", "Archive", "archive",
                             disabled=True)]
 
-    bar = log.watch(Control("navigationbar", *bar_destinations(), selectedIndex=0), "change")
+    bar = log.watch(Control("navigationbar", *bar_destinations(), selectedIndex=0, width=480),
+                    "change")
     selected_only = log.watch(Control("navigationbar", *bar_destinations(), selectedIndex=1,
-                                      labelBehavior="onlyShowSelected"), "change")
+                                      labelBehavior="onlyShowSelected", width=480), "change")
     tab_bar = log.watch(Control(
         "cupertinonavigationbar",
         destination("navigationbardestination", "Favorites", "star"),
         destination("navigationbardestination", "Recents", "access_time"),
         destination("navigationbardestination", "Contacts", "person"),
-        selectedIndex=0), "change")
+        selectedIndex=0, width=480), "change")
 
     def rail_destinations():
         return [destination("navigationraildestination", "Home", "home_outlined",
