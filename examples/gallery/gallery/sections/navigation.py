@@ -2,7 +2,7 @@
 
 from vanu_kit import Control
 
-from gallery.sections.common import demo
+from gallery.sections.common import demo, tip
 
 
 def destination(kind, label, icon, **attrs):
@@ -15,7 +15,7 @@ def build(gallery):
     def bar_destinations():
         return [destination("navigationbardestination", "Explore", "explore"),
                 destination("navigationbardestination", "Inbox", "inbox_outlined",
-                            selectedIcon="inbox", badge="3"),
+                            selectedIcon="inbox", badge=tip("3")),
                 destination("navigationbardestination", "Saved", "bookmark_border",
                             selectedIcon="bookmark"),
                 destination("navigationbardestination", "Archive", "archive",
@@ -36,7 +36,7 @@ def build(gallery):
         return [destination("navigationraildestination", "Home", "home_outlined",
                             selectedIcon="home"),
                 destination("navigationraildestination", "Photos", "photo_outlined",
-                            selectedIcon="photo", badge=""),
+                            selectedIcon="photo", badge={}),
                 destination("navigationraildestination", "Settings", "settings_outlined",
                             selectedIcon="settings")]
 
