@@ -2,6 +2,7 @@
 
 #include "base/control_build_error.h"
 #include "controls/core/named_children.h"
+#include "controls/navigation/focus_step.h"
 #include "style/badge_value.h"
 #include "style/theme/theme_scope.h"
 
@@ -108,13 +109,11 @@ std::vector<ItemNode> DestinationViews::update(const ControlBuild& build,
 }
 
 void DestinationViews::focusNeighbour(size_t from, int step) {
-    for (long index = long(from) + step; index >= 0 && index < long(order_.size()); index += step) {
-        DestinationItem* next = order_[size_t(index)]->item.get();
-        if (next->activeFocusOnTab()) {
-            next->forceActiveFocus(Qt::TabFocusReason);
-            return;
-        }
+    std::vector<DestinationItem*> items;
+    for (View* view : order_) {
+        items.push_back(view->item.get());
     }
+    focusStep(items, from, step);
 }
 
 std::vector<Control> unnamedChildren(const ControlBuild& build) {

@@ -71,9 +71,10 @@ ItemNode NavigationRailControl::build(const ControlBuild& build) {
     const auto lookOf = [&](DestinationItem::Look& look, const Control& destination, bool selected,
                             bool disabled) {
         colors.apply(look, selected, disabled);
-        // A label style's own color wins over the state's.
-        if (look.labelStyle.color) {
-            look.labelColor = look.activeLabelColor = *look.labelStyle.color;
+        // The app's label style's own color wins over the state's.
+        const std::optional<TextStyle>& own = selected ? selectedStyle : unselectedStyle;
+        if (own && own->color) {
+            look.labelColor = look.activeLabelColor = *own->color;
         }
         look.rightToLeft = rightToLeft;
         look.padding = parseEdgeInsets(destination, QStringLiteral("padding"), EdgeInsets{})

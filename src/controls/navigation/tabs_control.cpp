@@ -2,6 +2,7 @@
 
 #include "base/vanu_control_backend.h"
 #include "controls/core/named_children.h"
+#include "controls/navigation/focus_step.h"
 #include "controls/navigation/selection_report.h"
 #include "controls/navigation/tab_bar_item.h"
 #include "controls/navigation/tab_item.h"
@@ -291,11 +292,9 @@ void TabsControl::tapped(int index) {
 }
 
 void TabsControl::focusNeighbour(size_t from, int step) {
-    for (long index = long(from) + step; index >= 0 && index < long(order_.size()); index += step) {
-        TabItem* next = order_[size_t(index)]->item.get();
-        if (next->activeFocusOnTab()) {
-            next->forceActiveFocus(Qt::TabFocusReason);
-            return;
-        }
+    std::vector<TabItem*> items;
+    for (Tab* tab : order_) {
+        items.push_back(tab->item.get());
     }
+    focusStep(items, from, step);
 }

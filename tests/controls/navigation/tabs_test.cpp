@@ -33,7 +33,7 @@ QString pageWithTabs(int count, const std::vector<int>& withContent = {},
     return columnPage(
         R"("t")",
         QStringLiteral(R"({"i":"t","p":"root","t":"tabs",
-                          "animationduration":"150","c":[%1]%2}%3)")
+                          "animationduration":"400","c":[%1]%2}%3)")
             .arg(ids.join(','),
                  // Pages need a height; the bar alone is its own height.
                  (withContent.empty() ? QString() : QStringLiteral(R"(,"height":"400")")) +
