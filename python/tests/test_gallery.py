@@ -91,6 +91,9 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
                     "gestures": {"gesturedetector", "canvas", "filledbutton"},
                     "services": {"outlinedbutton"},
+                    "navigation": {"navigationbar", "navigationbardestination",
+                                   "cupertinonavigationbar", "navigationrail",
+                                   "navigationraildestination", "tabs", "tab"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))
         for key, types in expected.items():

@@ -48,10 +48,6 @@ constexpr const char* kNotBuiltYet[] = {
     "dismissible",
     "cupertinocontextmenu",
     "cupertinocontextmenuaction",
-    "tabs",
-    "navigationrail",
-    "navigationbar",
-    "cupertinonavigationbar",
     "bottomappbar",
 };
 

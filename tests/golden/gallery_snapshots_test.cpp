@@ -83,8 +83,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
-// charts, the tables and the gestures in the dark theme; the overlays section with one of its
-// surfaces open.
+// charts, the tables and the gestures in the dark theme, the navigation bars and rails in both,
+// and the overlays section with one of its surfaces open.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -122,6 +122,8 @@ const Snapshot kSnapshots[] = {
     {"gestures_dark", "/gestures", "indigo", "dark"},
     {"date_picker", "/pickerdialogs"},
     {"date_picker_dark", "/pickerdialogs", "indigo", "dark"},
+    {"navigation", "/navigation"},
+    {"navigation_dark", "/navigation", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

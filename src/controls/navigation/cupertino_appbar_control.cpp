@@ -67,7 +67,7 @@ ItemNode CupertinoAppBarControl::build(const ControlBuild& build) {
     const bool large = isLarge(control);
     bar_->setBackground(barBackground(control, theme));
     const std::optional<Border> border = parseBorder(&theme, control);
-    bar_->setBottomBorder(border ? border->bottom : kDefaultBottomBorder);
+    bar_->setLine(border ? border->bottom : kDefaultBottomBorder);
 
     AppBarSettings settings;
     settings.toolbarHeight = kToolbarHeight;

@@ -1,7 +1,6 @@
 #include "controls/navigation/navigation_drawer_control.h"
 
-#include "base/debug_print.h"
-#include "base/vanu_control_backend.h"
+#include "controls/navigation/selection_report.h"
 #include "items/filled_item.h"
 #include "layout/flex_layout.h"
 #include "layout/padding_box.h"
@@ -129,16 +128,13 @@ void NavigationDrawerControl::place() {
 void NavigationDrawerControl::select(int index) {
     selectedIndex_ = index;
     host_.selectedIndex = index;
-    debugPrint(QStringLiteral("Selected index: %1").arg(index));
     for (const auto& slot : slots_) {
         if (host_.indexes.contains(slot->id())) {
             slot->rebuild();
         }
     }
     if (backend_ != nullptr) {
-        const QString value = QString::number(index);
-        backend_->updateControlState(id_, {{QStringLiteral("selectedIndex"), value}});
-        backend_->triggerControlEvent(id_, QStringLiteral("change"), value);
+        reportSelection(*backend_, id_, index, QStringLiteral("Selected index: "));
     }
 }
 

@@ -38,9 +38,19 @@
 #include "items/messenger_layer.h"
 #include "items/overlay_route_item.h"
 #include "items/text/text_layout_item.h"
+#include "controls/sliders/slider_look.h"
+#include "controls/display/divider_item.h"
+#include "controls/navigation/destination_bar_item.h"
+#include "controls/navigation/destination_item.h"
+#include "controls/navigation/destination_look.h"
+#include "controls/navigation/drawer_destination_item.h"
+#include "controls/navigation/tab_bar_item.h"
+#include "controls/navigation/tab_item.h"
 #include "layout/padding_box.h"
 #include "style/color_opacity.h"
 #include "style/color_role.h"
+#include "style/state_layer.h"
+#include "base/json_value.h"
 #include "style/theme/theme_parser.h"
 #include "style/theme/theme_scope.h"
 #include "support/control_fixture.h"
@@ -552,6 +562,68 @@ OurValue drawerColor(const ThemeCase& theme) {
     return panel ? panel->color() : QColor();
 }
 
+// The looks of the selected first and the unselected second destination of a navigation bar
+// or rail (in a row of fixed height), and the bar's or rail's item.
+struct NavigationLooks {
+    DestinationItem::Look selected;
+    DestinationItem::Look unselected;
+    QColor container;
+    QSizeF size;
+};
+
+NavigationLooks navigationLooks(const ThemeCase& theme, const char* type) {
+    const bool rail = QByteArray(type) == "navigationrail";
+    const QString destinations = QStringLiteral(
+        R"({"i":"a","p":"n","t":"navigationdestination","label":"A","icon":"inbox"},
+           {"i":"b","p":"n","t":"navigationdestination","label":"B","icon":"send"})");
+    MountedPage page(
+        theme, R"("r")",
+        QStringLiteral(R"({"i":"r","p":"v","t":"row","c":["n"],"height":"300"},
+            {"i":"n","p":"r","t":"%1","c":["a","b"],"selectedindex":"0"%2},%3)")
+            .arg(QLatin1String(type), rail ? QString() : QStringLiteral(R"(,"expand":"true")"),
+                 destinations));
+    NavigationLooks looks;
+    const std::vector<DestinationItem*> items = findAllItems<DestinationItem>(page.tree.item("n"));
+    if (items.size() != 2) {
+        ADD_FAILURE() << "no destinations in " << type;
+        return looks;
+    }
+    looks.selected = items[0]->look();
+    looks.unselected = items[1]->look();
+    looks.size = page.tree.rect("n").size();
+    // Below the rail's destinations, and the bar's own background.
+    looks.container = rail ? page.pixelIn("n", 0.5, 0.95)
+                           : findItem<DestinationBarItem>(page.tree.item("n"))->background();
+    return looks;
+}
+
+// The selected first and the unselected second tab of a tab bar, primary or secondary.
+struct TabLooks {
+    TabItem::Look selected;
+    TabItem::Look unselected;
+    TabBarItem::Settings bar;
+    double height = 0;
+};
+
+TabLooks tabLooks(const ThemeCase& theme, bool secondary) {
+    MountedPage page(theme, R"("t")",
+                     QStringLiteral(R"({"i":"t","p":"v","t":"tabs","c":["a","b"]%1},
+        {"i":"a","p":"t","t":"tab","text":"A"},{"i":"b","p":"t","t":"tab","text":"B"})")
+                         .arg(secondary ? QStringLiteral(R"(,"issecondary":"true")") : QString()));
+    TabLooks looks;
+    const std::vector<TabItem*> tabs = findAllItems<TabItem>(page.tree.item("t"));
+    auto* bar = findItem<TabBarItem>(page.tree.item("t"));
+    if (tabs.size() != 2 || bar == nullptr) {
+        ADD_FAILURE() << "no tabs";
+        return looks;
+    }
+    looks.selected = tabs[0]->look();
+    looks.unselected = tabs[1]->look();
+    looks.bar = bar->settings();
+    looks.height = page.tree.rect("t").height();
+    return looks;
+}
+
 OurValue verticalDividerValue(const ThemeCase& theme, bool thickness) {
     MountedPage page(theme, R"("r")", R"({"i":"r","p":"v","t":"row","c":["d"],"height":"40"},
         {"i":"d","p":"r","t":"verticaldivider"})");
@@ -874,8 +946,39 @@ const MountedRow kMountedRows[] = {
     {"elevated-card", "container-color",
      [](const ThemeCase& t) { return cardColor(t, "elevated"); }},
     {"filled-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "filled"); }},
-    {"outlined-card", "container-color",
-     [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
+    {"outlined-card", "container-color", [](const ThemeCase& t) { return cardColor(t, "outlined"); }},
+    {"primary-navigation-tab", "container-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).height; }},
+    {"primary-navigation-tab", "active-indicator-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).bar.indicatorColor; }},
+    {"primary-navigation-tab", "active-indicator-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).bar.indicatorThickness; }},
+    {"primary-navigation-tab", "with-label-text-active-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).selected.color; }},
+    {"primary-navigation-tab", "with-label-text-inactive-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, false).unselected.color; }},
+    {"primary-navigation-tab", "with-label-text-label-text-size",
+     [](const ThemeCase& t) -> OurValue {
+         return tabLooks(t, false).selected.labelStyle.size.value_or(0);
+     }},
+    {"primary-navigation-tab", "with-label-text-label-text-weight",
+     [](const ThemeCase& t) -> OurValue {
+         return double(tabLooks(t, false).selected.labelStyle.weight.value_or(0));
+     }},
+    {"primary-navigation-tab", "active-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue {
+         return scaledOpacity(tabLooks(t, false).selected.stateLayer, StateLayerOpacity::hover);
+     }},
+    {"primary-navigation-tab", "inactive-hover-state-layer-color",
+     [](const ThemeCase& t) -> OurValue {
+         return scaledOpacity(tabLooks(t, false).unselected.stateLayer, StateLayerOpacity::hover);
+     }},
+    {"secondary-navigation-tab", "active-indicator-height",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).bar.indicatorThickness; }},
+    {"secondary-navigation-tab", "active-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).selected.color; }},
+    {"secondary-navigation-tab", "inactive-label-text-color",
+     [](const ThemeCase& t) -> OurValue { return tabLooks(t, true).unselected.color; }},
     {"navigation-drawer", "modal-container-color", drawerColor},
     {"navigation-drawer", "active-indicator-color",
      [](const ThemeCase& t) -> OurValue { return drawerDestination(t, true).indicator; }},
@@ -1135,6 +1238,11 @@ struct Deviation {
 };
 
 const Deviation kDeviations[] = {
+    {"primary-navigation-tab", "with-label-text-inactive-label-text-color",
+     "the documented default of \"unselectedLabelColor\" is the scheme's on-surface, which apps "
+     "rely on; on-surface-variant is only the token's"},
+    {"secondary-navigation-tab", "inactive-label-text-color",
+     "the same documented on-surface default of \"unselectedLabelColor\" as the primary tabs"},
     {"list", "list-item-container-color",
      "a tile has no color of its own unless the app gives one (\"bgcolor\"): it shows the "
      "surface it lies on, a card's as well as the page's"},
@@ -1198,6 +1306,10 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"circleavatar", "list"},
     {"page", "top-app-bar-small"},
     {"page", "navigation-drawer"},
+    {"navigationbar", "navigation-bar"},
+    {"navigationrail", "navigation-rail"},
+    {"tabs", "primary-navigation-tab"},
+    {"tabs", "secondary-navigation-tab"},
     {"checkbox", "checkbox"},
     {"radio", "radio-button"},
     {"datatable", "data-table"},
@@ -1265,6 +1377,7 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinoalertdialog", "iOS look: not Material"},
     {"cupertinodialogaction", "iOS look: not Material"},
     {"cupertinobottomsheet", "iOS look: not Material; a picker's box is the iOS system background"},
+    {"cupertinonavigationbar", "iOS look: not Material"},
     {"expansionpanellist",
      "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
      "each panel on surface-container-low raised to elevation 2"},
@@ -1435,6 +1548,70 @@ TEST_P(MaterialTokens, ListTilesDrawTheirComponentTokens) {
     EXPECT_GE(checked_["list"], 40) << "list: too few tokens read";
 }
 
+// "active-hover-icon-color", "inactive-label-text-color" ...: the destination's color of a
+// part, selected or not, at rest or in an interaction state.
+std::optional<OurValue> destinationColor(const NavigationLooks& looks, const std::string& token) {
+    const bool selected = token.rfind("active-", 0) == 0;
+    if (!selected && token.rfind("inactive-", 0) != 0) {
+        return std::nullopt;
+    }
+    std::string rest = token.substr(selected ? 7 : 9);
+    bool interacted = false;
+    for (const char* state : {"hover-", "focus-", "pressed-"}) {
+        if (rest.rfind(state, 0) == 0) {
+            rest = rest.substr(std::string(state).size());
+            interacted = true;
+        }
+    }
+    const DestinationItem::Look& look = selected ? looks.selected : looks.unselected;
+    if (rest == "icon-color") {
+        return interacted ? look.activeIconColor : look.iconColor;
+    }
+    if (rest == "label-text-color") {
+        return interacted ? look.activeLabelColor : look.labelColor;
+    }
+    if (rest == "state-layer-color" && interacted) {
+        return look.stateLayer;
+    }
+    return std::nullopt;
+}
+
+TEST_P(MaterialTokens, NavigationBarsAndRailsDrawTheirComponentTokens) {
+    const ThemeScope theme(nullptr, themeData(GetParam()));
+    for (const auto& [component, type] : {std::pair{"navigation-bar", "navigationbar"},
+                                          std::pair{"navigation-rail", "navigationrail"}}) {
+        SCOPED_TRACE(component);
+        ASSERT_TRUE(table_.count(component));
+        const NavigationLooks looks = navigationLooks(GetParam(), type);
+        for (const auto& [token, value] : table_.at(component)) {
+            if (const std::optional<OurValue> ours = destinationColor(looks, token)) {
+                check(component, token, *ours, theme);
+            }
+        }
+        EXPECT_GE(checked_[component], 20) << component << ": too few tokens read";
+        const TextStyle& label = looks.unselected.labelStyle;
+        check(component, "container-color", looks.container, theme);
+        check(component, "active-indicator-color", looks.selected.indicatorColor, theme);
+        check(component, "active-indicator-width", looks.selected.indicatorSize.width(), theme);
+        check(component, "active-indicator-height", looks.selected.indicatorSize.height(), theme);
+        check(component, "icon-size", looks.selected.iconSize, theme);
+        check(component, "label-text-size", label.size.value_or(0), theme);
+        check(component, "label-text-weight", double(label.weight.value_or(0)), theme);
+        check(component, "label-text-tracking", label.letterSpacing.value_or(0), theme);
+        check(component, "label-text-line-height",
+              label.height.value_or(0) * label.size.value_or(0), theme);
+        check(component, "active-label-text-weight",
+              double(looks.selected.labelStyle.weight.value_or(0)), theme);
+    }
+    check("navigation-bar", "container-height",
+          navigationLooks(GetParam(), "navigationbar").size.height(), theme);
+    check("navigation-bar", "container-elevation", kBarElevation, theme);
+    check("navigation-rail", "container-width",
+          navigationLooks(GetParam(), "navigationrail").size.width(), theme);
+    check("navigation-rail", "no-label-active-indicator-height",
+          kRailIconOnlyIndicatorSize.height(), theme);
+}
+
 TEST_P(MaterialTokens, OtherControlsDrawTheirComponentTokens) {
     const ThemeScope theme(nullptr, themeData(GetParam()));
     for (const MountedRow& row : kMountedRows) {
@@ -1464,6 +1641,8 @@ TEST(MaterialTokenCoverage, EveryBuiltTypeIsCheckedOrSaysWhyNot) {
         checkedComponents.insert(toggle.component);
     }
     checkedComponents.insert("slider");
+    checkedComponents.insert("navigation-bar");
+    checkedComponents.insert("navigation-rail");
     std::set<std::string> listed;
     for (const auto& [type, component] : kTypeComponents) {
         listed.insert(type);

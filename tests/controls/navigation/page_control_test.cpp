@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "items/filled_item.h"
-#include "items/proxy_item.h"
 #include "controls/core/control_slot.h"
 #include "controls/core/control_widget.h"
 #include "controls/navigation/view_frame_layout.h"
+#include "items/filled_item.h"
+#include "items/proxy_item.h"
 #include "layout/stack_layout.h"
+#include "style/theme/theme_parser.h"
 #include "support/page_test_support.h"
 #include "support/qt_printers.h"
-#include "style/theme/theme_parser.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "items/decorated_box_item.h"
 #include "items/decoration_item.h"
 #include "items/filled_item.h"
+#include "style/elevation_tint.h"
 #include "support/page_test_support.h"
 #include "support/qt_printers.h"
-#include "style/elevation_tint.h"
 
 namespace {
 

@@ -4,8 +4,9 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, date_time_pickers, display, gestures,
-                              inputs, layout, lists, overlays, pickers, progress, scale,
-                              scrolling, services, settings, sliders, tables, text, toggles)
+                              inputs, layout, lists, navigation, overlays, pickers, progress,
+                              scale, scrolling, services, settings, sliders, tables, text,
+                              toggles)
 
 
 @dataclass(frozen=True)
@@ -47,6 +48,8 @@ SECTIONS = {
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
                         "indicators, animations.", progress.build),
+    "navigation": Section("Navigation", "explore", "Navigation bars, the iOS tab bar, "
+                          "navigation rails and tabs.", navigation.build),
     "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
                       "on a canvas.", canvas.build),
     "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "
