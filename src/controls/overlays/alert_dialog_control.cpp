@@ -7,11 +7,10 @@
 #include "controls/overlays/dialog_body_item.h"
 #include "controls/overlays/overlay_look.h"
 #include "items/empty_item.h"
+#include "items/scroll_viewport_item.h"
 #include "items/text/text_layout_item.h"
-#include "painting/material_elevation.h"
 #include "state/view_models.h"
 #include "style/colors.h"
-#include "style/elevation_tint.h"
 #include "style/enumerations.h"
 #include "style/shape_decoration.h"
 #include "style/theme/role_text_style.h"
@@ -135,6 +134,17 @@ bool AlertDialogControl::buildParts(const ControlBuild& build) {
         }
     }
     parts.content = content_.update(env, contentChild, styled(contentStyle));
+    // A scrollable dialog's content scrolls when the window is too short for it; otherwise
+    // it is cut.
+    if (parts.content && control.attrBool(QStringLiteral("scrollable"), false).value_or(false)) {
+        if (!scroller_) {
+            scroller_ = std::make_unique<ScrollViewportItem>();
+        }
+        setItemChildren(ItemNode::of(scroller_.get()), {parts.content});
+        parts.content = ItemNode::of(scroller_.get());
+    } else {
+        scroller_.reset();
+    }
     actions_.resize(actionChildren.size());
     for (size_t i = 0; i < actionChildren.size(); ++i) {
         if (!actions_[i]) {
@@ -180,9 +190,8 @@ bool AlertDialogControl::buildParts(const ControlBuild& build) {
     const QColor shadow =
         themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("shadowColor"))),
                      "shadow_color", theme.roleColor(ColorRole::shadow));
-    BoxDecoration surface;
-    surface.color = applySurfaceTint(color, tint.value_or(QColor(Qt::transparent)), elevation);
-    surface.shadows = elevationShadows(elevation, shadow);
+    BoxDecoration surface =
+        materialSurface(color, tint.value_or(QColor(Qt::transparent)), elevation, shadow);
     applyOutlinedShape(surface,
                        themed.ownOr(parseOutlinedBorder(control, QStringLiteral("shape")), "shape",
                                     OutlinedBorder{OutlinedShapeKind::roundedRectangle,

@@ -11,6 +11,7 @@ class CupertinoAlertDialogControl;
 class DialogBodyItem;
 class EmptyItem;
 class ErrorItem;
+class ScrollViewportItem;
 class TextLayoutItem;
 
 // "alertdialog": not drawn where it stands. When its "open" turns true it opens a Material
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<ErrorItem> error_;
     std::unique_ptr<DialogBodyItem> body_;
     std::unique_ptr<TextLayoutItem> titleText_;
+    // Around the content of a "scrollable" dialog.
+    std::unique_ptr<ScrollViewportItem> scroller_;
     RoleSlot icon_;
     RoleSlot title_;
     RoleSlot content_;

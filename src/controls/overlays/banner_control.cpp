@@ -1,16 +1,13 @@
 #include "controls/overlays/banner_control.h"
 
-#include "base/debug_print.h"
 #include "base/vanu_control_backend.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/core/named_children.h"
 #include "controls/overlays/banner_item.h"
+#include "controls/overlays/overlay_look.h"
 #include "items/empty_item.h"
-#include "items/overlay_stack.h"
-#include "painting/material_elevation.h"
 #include "style/colors.h"
-#include "style/elevation_tint.h"
 #include "style/theme/role_text_style.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
@@ -27,11 +24,7 @@ constexpr double kElevation = 1;
 BannerControl::BannerControl()
     : empty_(std::make_unique<EmptyItem>()), banner_(std::make_unique<BannerItem>()) {}
 
-BannerControl::~BannerControl() {
-    if (messenger_) {
-        messenger_->remove(handle_);
-    }
-}
+BannerControl::~BannerControl() = default;
 
 ItemNode BannerControl::build(const ControlBuild& build) {
     const bool now = build.control().attrBool(QStringLiteral("open"), false).value_or(false);
@@ -52,9 +45,16 @@ ItemNode BannerControl::build(const ControlBuild& build) {
     error_.reset();
     buildBanner(build, content, actions);
     if (opening) {
-        show(build, place.item);
+        VanuControlBackend* backend = &build.env.backend;
+        message_.showAfterBuild(
+            place.item, QStringLiteral("banner"),
+            [this, backend, id = build.id()](MessengerLayer& messenger) {
+                return messenger.showBanner(ItemNode::of(banner_.get()), [backend, id] {
+                    backend->triggerControlEvent(id, QStringLiteral("visible"));
+                });
+            });
     } else if (closing) {
-        hide();
+        message_.hide(true);
     }
     return place;
 }
@@ -108,37 +108,10 @@ void BannerControl::buildBanner(const ControlBuild& build, const std::optional<C
     const double elevation = std::max(
         0.0,
         themed.ownOr(control.attrDouble(QStringLiteral("elevation")), "elevation", kElevation));
-    BoxDecoration surface;
-    surface.color = applySurfaceTint(
+    const BoxDecoration surface = materialSurface(
         themed.ownOr(color("bgcolor"), "bgcolor", theme.roleColor(ColorRole::surfaceContainerLow)),
         themed.ownOr(color("surfaceTintColor"), "surface_tint_color", QColor(Qt::transparent)),
-        elevation);
-    surface.shadows = elevationShadows(elevation, themed.ownOr(color("shadowColor"), "shadow_color",
-                                                               theme.roleColor(ColorRole::shadow)));
+        elevation,
+        themed.ownOr(color("shadowColor"), "shadow_color", theme.roleColor(ColorRole::shadow)));
     banner_->setDecoration(surface);
-}
-
-void BannerControl::show(const ControlBuild& build, QQuickItem* anchor) {
-    VanuControlBackend* backend = &build.env.backend;
-    const QString id = build.id();
-    OverlayStack::runAfterBuild(
-        &guard_, [this, backend, id, anchor = QPointer<QQuickItem>(anchor)] {
-            MessengerLayer* messenger = anchor ? MessengerLayer::around(anchor) : nullptr;
-            if (messenger == nullptr) {
-                debugPrint(QStringLiteral("No page to show the banner in"));
-                return;
-            }
-            messenger_ = messenger;
-            handle_ = messenger->showBanner(ItemNode::of(banner_.get()), [backend, id] {
-                backend->triggerControlEvent(id, QStringLiteral("visible"));
-            });
-        });
-}
-
-void BannerControl::hide() {
-    OverlayStack::runAfterBuild(&guard_, [this] {
-        if (messenger_) {
-            messenger_->hide(handle_);
-        }
-    });
 }

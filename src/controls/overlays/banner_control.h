@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 #include <vector>
 
 #include "controls/core/control_widget.h"
 #include "controls/core/role_slot.h"
-#include "items/messenger_layer.h"
+#include "controls/overlays/message_slot.h"
 
 class BannerItem;
 class EmptyItem;
@@ -24,8 +23,6 @@ public:
 private:
     void buildBanner(const ControlBuild& build, const std::optional<Control>& content,
                      const std::vector<Control>& actions);
-    void show(const ControlBuild& build, QQuickItem* anchor);
-    void hide();
 
     std::unique_ptr<EmptyItem> empty_;
     std::unique_ptr<ErrorItem> error_;
@@ -33,8 +30,6 @@ private:
     RoleSlot leading_;
     RoleSlot content_;
     std::vector<std::unique_ptr<RoleSlot>> actions_;
-    QPointer<MessengerLayer> messenger_;
-    MessengerLayer::Handle handle_ = 0;
     bool lastOpen_ = false;
-    QObject guard_;
+    MessageSlot message_;
 };

@@ -5,10 +5,8 @@
 #include "controls/overlays/overlay_look.h"
 #include "controls/overlays/sheet_item.h"
 #include "items/empty_item.h"
-#include "painting/material_elevation.h"
 #include "style/animation.h"
 #include "style/colors.h"
-#include "style/elevation_tint.h"
 #include "style/shape_decoration.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
@@ -86,11 +84,9 @@ void BottomSheetControl::buildSheet(const ControlBuild& build) {
     const QColor color =
         themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("bgColor"))),
                      "modal_bgcolor", theme.roleColor(ColorRole::surfaceContainerLow));
-    BoxDecoration surface;
-    surface.color = applySurfaceTint(
-        color, themed.valueOr("surface_tint_color", QColor(Qt::transparent)), elevation);
-    surface.shadows = elevationShadows(
-        elevation, themed.valueOr("shadow_color", theme.roleColor(ColorRole::shadow)));
+    BoxDecoration surface = materialSurface(
+        color, themed.valueOr("surface_tint_color", QColor(Qt::transparent)), elevation,
+        themed.valueOr("shadow_color", theme.roleColor(ColorRole::shadow)));
     applyOutlinedShape(
         surface, themed.ownOr(parseOutlinedBorder(control, QStringLiteral("shape")), "shape",
                               OutlinedBorder{OutlinedShapeKind::roundedRectangle,

@@ -6,8 +6,8 @@
 #include "controls/overlays/bottom_sheet_control.h"
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/cupertino_dialog_action_control.h"
-#include "controls/overlays/snack_bar_control.h"
 #include "controls/overlays/date_picker_control.h"
+#include "controls/overlays/snack_bar_control.h"
 #include "controls/overlays/time_picker_control.h"
 
 void registerOverlayControls(ControlRegistry& registry) {

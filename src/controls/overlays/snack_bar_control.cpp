@@ -8,7 +8,6 @@
 #include "controls/overlays/snack_bar_item.h"
 #include "items/empty_item.h"
 #include "items/icon_item.h"
-#include "items/overlay_stack.h"
 #include "items/text/text_layout_item.h"
 #include "painting/material_elevation.h"
 #include "style/colors.h"
@@ -39,11 +38,7 @@ QString boolText(bool value) {
 SnackBarControl::SnackBarControl()
     : empty_(std::make_unique<EmptyItem>()), bar_(std::make_unique<SnackBarItem>()) {}
 
-SnackBarControl::~SnackBarControl() {
-    if (messenger_) {
-        messenger_->remove(handle_);
-    }
-}
+SnackBarControl::~SnackBarControl() = default;
 
 ItemNode SnackBarControl::build(const ControlBuild& build) {
     const bool now = build.control().attrBool(QStringLiteral("open"), false).value_or(false);
@@ -121,9 +116,7 @@ void SnackBarControl::buildBar(const ControlBuild& build, const std::optional<Co
             callbacks.onActivate = [this, backend = &build.env.backend, id = build.id()] {
                 debugPrint(QStringLiteral("SnackBar ") + id + QStringLiteral(" clicked!"));
                 backend->triggerControlEvent(id, QStringLiteral("action"));
-                if (messenger_) {
-                    messenger_->hide(handle_);
-                }
+                message_.hide();
             };
         }
         action_->setCallbacks(std::move(callbacks));
@@ -149,11 +142,7 @@ void SnackBarControl::buildBar(const ControlBuild& build, const std::optional<Co
                          kCloseSize / 2);
         close_->setColor(iconColor);
         ActivatableItem::Callbacks callbacks;
-        callbacks.onActivate = [this] {
-            if (messenger_) {
-                messenger_->hide(handle_);
-            }
-        };
+        callbacks.onActivate = [this] { message_.hide(); };
         close_->setCallbacks(std::move(callbacks));
         closeNode = ItemNode::of(close_.get());
     } else {
@@ -183,19 +172,16 @@ void SnackBarControl::buildBar(const ControlBuild& build, const std::optional<Co
 void SnackBarControl::show(const ControlBuild& build, QQuickItem* anchor) {
     VanuControlBackend* backend = &build.env.backend;
     const QString id = build.id();
-    OverlayStack::runAfterBuild(
-        &guard_, [this, backend, id, anchor = QPointer<QQuickItem>(anchor)] {
-            MessengerLayer* messenger = anchor ? MessengerLayer::around(anchor) : nullptr;
-            if (messenger == nullptr) {
-                debugPrint(QStringLiteral("No page to show the snack bar in"));
-                return;
-            }
-            messenger_ = messenger;
-            handle_ = messenger->showSnackBar(
+    message_.showAfterBuild(
+        anchor, QStringLiteral("snack bar"),
+        [this, backend, id](MessengerLayer& messenger) {
+            return messenger.showSnackBar(
                 ItemNode::of(bar_.get()), placement_, duration_, swipe_,
                 [backend, id] { backend->triggerControlEvent(id, QStringLiteral("visible")); });
-            // The server's "open" goes back to false while the bar shows: setting it again shows
-            // the bar again.
+        },
+        // The server's "open" goes back to false while the bar shows: setting it again shows
+        // the bar again.
+        [backend, id] {
             backend->updateControlState(id, {{QStringLiteral("open"), QStringLiteral("false")}},
                                         true, true);
         });

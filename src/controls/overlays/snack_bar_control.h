@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "controls/core/control_widget.h"
 #include "controls/core/role_slot.h"
-#include "items/messenger_layer.h"
+#include "controls/overlays/message_slot.h"
 
 class EmptyItem;
 class ErrorItem;
@@ -40,9 +39,6 @@ private:
     SnackBarPlacement placement_;
     std::chrono::milliseconds duration_{4000};
     DismissDirection swipe_ = DismissDirection::down;
-    QPointer<MessengerLayer> messenger_;
-    MessengerLayer::Handle handle_ = 0;
     bool lastOpen_ = false;
-    // Scheduled shows die with the control.
-    QObject guard_;
+    MessageSlot message_;
 };

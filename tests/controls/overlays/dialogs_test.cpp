@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QWheelEvent>
+
 #include "controls/core/error_item.h"
 #include "controls/overlays/cupertino_dialog_item.h"
 #include "controls/overlays/dialog_body_item.h"
@@ -57,7 +59,7 @@ TEST(OverlayDialogs, EveryCloseIsWrittenBackThenReportedAsDismiss) {
             if (id == "d") {
                 dismissAtWrite = eventCount(tree, "d", "dismiss");
                 // The store has it before the event goes out.
-                EXPECT_EQ(storedAttr(tree, "d", "open"), QString("false"));
+                EXPECT_EQ(attrInStore(tree, "d", "open"), QString("false"));
             }
         };
         for (int round = 1; round <= 2; ++round) {
@@ -108,7 +110,7 @@ TEST(OverlayDialogs, OpeningASecondDialogClosesTheFirst) {
     tree.setAttrs("e", R"({"open":"true"})");
     ASSERT_TRUE(QTest::qWaitFor([&] { return eventCount(tree, "d", "dismiss") == 1; }, 2000));
     ASSERT_TRUE(waitForSurfaces(tree, 1));
-    EXPECT_EQ(storedAttr(tree, "d", "open"), QString("false"));
+    EXPECT_EQ(attrInStore(tree, "d", "open"), QString("false"));
     EXPECT_EQ(eventCount(tree, "e", "dismiss"), 0);
     EXPECT_EQ(findAllItems<DialogBodyItem>(tree.window.contentItem()).size(), 1u);
 }
@@ -183,6 +185,30 @@ TEST(OverlayDialogs, RemovingAnOpenDialogTakesItsSurfaceAndSendsNothing) {
     EXPECT_EQ(overlayStack(tree)->surfaceCount(), 0);
     EXPECT_TRUE(tree.backend.events.empty());
     EXPECT_TRUE(tree.backend.updates.empty());
+}
+
+TEST(OverlayDialogs, TooTallContentIsCutOrScrolled) {
+    for (const bool scrollable : {false, true}) {
+        SCOPED_TRACE(scrollable);
+        MountedTree tree(pageWithOverlays(
+            R"("d")", QStringLiteral(R"({"i":"d","p":"os","t":"alertdialog","c":["dc"],
+                "title":"Terms","open":"true","scrollable":"%1"},
+                {"i":"dc","p":"d","t":"container","n":"content","height":"1000"})")
+                          .arg(scrollable ? "true" : "false")));
+        ASSERT_TRUE(waitForSurfaces(tree, 1));
+        tree.host->layoutNow();
+        auto* body = findItem<DialogBodyItem>(tree.window.contentItem());
+        // Within the window less the dialog's 24 above and below.
+        EXPECT_LE(body->QQuickItem::height(), 552);
+        const double top = tree.rect("dc").top();
+        const QPoint inside = body->mapToScene(QPointF(100, 200)).toPoint();
+        QWheelEvent wheel(inside, tree.window.mapToGlobal(inside), {}, {0, -360}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&tree.window, &wheel);
+        tree.host->layoutNow();
+        QTest::qWait(400);
+        EXPECT_EQ(tree.rect("dc").top() < top, scrollable);
+    }
 }
 
 TEST(OverlayDialogs, IosDialogActionsClickUnlessDisabled) {

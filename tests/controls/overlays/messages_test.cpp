@@ -33,7 +33,7 @@ TEST(OverlayMessages, ASnackBarResetsOpenAtOnceShowsAndLeavesSilently) {
     tree.setAttrs("s", R"({"open":"true"})");
     // Handed to the messenger: "open" is false again while the bar shows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return openWrites(tree, "s") == 1; }, 2000));
-    EXPECT_EQ(storedAttr(tree, "s", "open"), QString("false"));
+    EXPECT_EQ(attrInStore(tree, "s", "open"), QString("false"));
     EXPECT_EQ(messenger(tree)->messageCount(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return eventCount(tree, "s", "visible") == 1; }, 2000));
     // Lies along the bottom edge, the whole width.

@@ -46,7 +46,8 @@ inline int eventCount(const MountedTree& tree, const QString& target, const QStr
     return count;
 }
 
-inline std::optional<QString> storedAttr(const MountedTree& tree, const QString& id,
-                                         const QString& name) {
+// An attribute of a control as the store holds it; none when absent.
+inline std::optional<QString> attrInStore(const MountedTree& tree, const QString& id,
+                                          const QString& name) {
     return tree.store.state().controls.value(id).attrString(name);
 }

@@ -67,9 +67,9 @@ inline void expectAnswer(MountedTree& tree, const QString& id,
     EXPECT_EQ(tree.backend.serverUpdates,
               (std::vector<RecordingBackend::Event>{{id, "value", text},
                                                     {id, "open", QString("false")}}));
-    EXPECT_EQ(storedAttr(tree, id, "open"), QString("false"));
+    EXPECT_EQ(attrInStore(tree, id, "open"), QString("false"));
     // An empty text removes the value.
-    EXPECT_EQ(storedAttr(tree, id, "value"),
+    EXPECT_EQ(attrInStore(tree, id, "value"),
               text.isEmpty() ? std::nullopt : std::optional<QString>(text));
     ASSERT_TRUE(waitForSurfaces(tree, 0));
     tree.backend.onWriteBack = nullptr;
