@@ -168,8 +168,7 @@ TEST(NavigationBars, DisabledBarsAndDestinationsIgnoreTapsAndKeys) {
     for (const auto& [name, json] : cases) {
         SCOPED_TRACE(name);
         MountedTree tree(json);
-        tree.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
+        tree.window.contentItem()->forceActiveFocus();
         clickDestination(tree, 1);
         pressKey(tree, Qt::Key_Tab);
         pressKey(tree, Qt::Key_Space);
@@ -208,8 +207,7 @@ TEST(NavigationBars, TabReachesDestinationsArrowsMoveAndSpaceOrEnterSelect) {
         MountedTree tree(c.json);
         const std::vector<DestinationItem*> items = destinations(tree);
         ASSERT_GE(items.size(), 3u);
-        tree.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
+        tree.window.contentItem()->forceActiveFocus();
         pressKey(tree, Qt::Key_Tab);
         ASSERT_TRUE(items[0]->hasActiveFocus());
         EXPECT_TRUE(items[0]->showsFocusRing());

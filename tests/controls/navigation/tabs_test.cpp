@@ -156,8 +156,7 @@ TEST(Tabs, SwipingThePagesSendsChangeOnceWhenTheyHaveSettled) {
 
 TEST(Tabs, KeysMoveBetweenTabsAndDisabledTabsTakeNoTaps) {
     MountedTree tree(pageWithTabs(3));
-    tree.window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
+    tree.window.contentItem()->forceActiveFocus();
     pressKey(tree, Qt::Key_Tab);
     ASSERT_TRUE(tabItems(tree)[0]->hasActiveFocus());
     EXPECT_TRUE(tabItems(tree)[0]->showsFocusRing());

@@ -174,7 +174,6 @@ TEST(DatePicker, ATypedDateThatIsNotOneKeepsTheDialogOpen) {
         SCOPED_TRACE(c.typed);
         MountedTree tree(pageWithOverlays(
             R"("d")", datePicker(R"("datepickerentrymode":"inputOnly","open":"true")")));
-        tree.window.requestActivate();
         ASSERT_TRUE(waitForSurfaces(tree, 1));
         for (int i = 0; i < 10; ++i) {
             pressKey(tree, Qt::Key_Backspace);

@@ -53,7 +53,6 @@ TEST(OverlayDialogs, EveryCloseIsWrittenBackThenReportedAsDismiss) {
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
         MountedTree tree(pageWithOverlays(R"("d")", c.offstage));
-        tree.window.requestActivate();
         int dismissAtWrite = -1;
         tree.backend.onWriteBack = [&](const QString& id) {
             if (id == "d") {
@@ -85,7 +84,6 @@ TEST(OverlayDialogs, EveryCloseIsWrittenBackThenReportedAsDismiss) {
 
 TEST(OverlayDialogs, AModalDialogStaysUntilTheServerClosesIt) {
     MountedTree tree(pageWithOverlays(R"("d")", alert(R"("modal":"true","open":"true")")));
-    tree.window.requestActivate();
     ASSERT_TRUE(waitForSurfaces(tree, 1));
     QTest::mouseClick(&tree.window, Qt::LeftButton, {}, {10, 10});
     pressKey(tree, Qt::Key_Escape);
@@ -152,8 +150,7 @@ TEST(OverlayDialogs, AnAdaptiveAlertIsTheIosAlertOnMacOs) {
 
 TEST(OverlayDialogs, FocusMovesIntoTheDialogAndBack) {
     MountedTree tree(pageWithOverlays(R"("d")", alert()));
-    tree.window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.window));
+    tree.window.contentItem()->forceActiveFocus();
     QQuickItem* below = tree.item("b1");
     pressKey(tree, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -43,7 +43,6 @@ inline void typeText(MountedTree& tree, const QString& text) {
 inline void expectAnswer(MountedTree& tree, const QString& id,
                          const std::function<void(MountedTree&)>& answer, const QString& event,
                          const QString& text) {
-    tree.window.requestActivate();
     // The picker's own events (the window sends its own as it is activated).
     const auto pickerEvents = [&tree, &id] {
         std::vector<RecordingBackend::Event> own;

@@ -125,7 +125,6 @@ TEST(TimePicker, ATypedTimeThatIsNotOneKeepsTheDialogOpen) {
         MountedTree tree(pageWithOverlays(
             R"("t")",
             timePicker(R"("value":"7:5","timepickerentrymode":"inputOnly","open":"true")")));
-        tree.window.requestActivate();
         ASSERT_TRUE(waitForSurfaces(tree, 1));
         typeText(tree, typed);
         pressKey(tree, Qt::Key_Return);
