@@ -3,10 +3,10 @@
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/core/named_children.h"
+#include "controls/core/page_design.h"
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/dialog_body_item.h"
 #include "controls/overlays/overlay_look.h"
-#include "items/empty_item.h"
 #include "items/scroll_viewport_item.h"
 #include "items/text/text_layout_item.h"
 #include "state/view_models.h"
@@ -30,23 +30,17 @@ const QString kNothingToShow = QStringLiteral(
     "AlertDialog has nothing to display. Provide at minimum one of the following: title, "
     "content, actions");
 
-bool isApplePlatform(const ControlBuild& build) {
-    const PagePlatform platform = pagePlatform(build.env.store);
-    return platform == PagePlatform::iOS || platform == PagePlatform::macOS;
-}
-
 }  // namespace
 
 AlertDialogControl::AlertDialogControl()
     : handshake_(QStringLiteral("Dialog should be dismissed ("),
                  SurfaceHandshake::LogForm::withElement),
-      empty_(std::make_unique<EmptyItem>()),
       body_(std::make_unique<DialogBodyItem>()) {}
 
 AlertDialogControl::~AlertDialogControl() = default;
 
 ItemNode AlertDialogControl::build(const ControlBuild& build) {
-    if (build.adaptive().value_or(false) && isApplePlatform(build)) {
+    if (pageDesign(build.adaptive(), pagePlatform(build.env.store)) == PageDesign::cupertino) {
         if (!cupertino_) {
             cupertino_ = std::make_unique<CupertinoAlertDialogControl>();
         }
@@ -62,7 +56,7 @@ ItemNode AlertDialogControl::build(const ControlBuild& build) {
             return showError(error_, kNothingToShow);
         }
         error_.reset();
-        const ItemNode anchor = place(build);
+        const ItemNode anchor = place_.show(build);
         handshake_.open(anchor.item, ItemNode::of(body_.get()), route(build));
         return anchor;
     }
@@ -70,11 +64,7 @@ ItemNode AlertDialogControl::build(const ControlBuild& build) {
         handshake_.close();
     }
     error_.reset();
-    return place(build);
-}
-
-ItemNode AlertDialogControl::place(const ControlBuild& build) {
-    return build.inputs.nextChild ? build.inputs.nextChild : ItemNode::of(empty_.get());
+    return place_.show(build);
 }
 
 bool AlertDialogControl::buildParts(const ControlBuild& build) {

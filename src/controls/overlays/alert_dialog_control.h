@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "controls/core/control_widget.h"
+#include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/surface_handshake.h"
 
 class CupertinoAlertDialogControl;
 class DialogBodyItem;
-class EmptyItem;
 class ErrorItem;
 class ScrollViewportItem;
 class TextLayoutItem;
@@ -28,11 +28,10 @@ private:
     // Builds the dialog's parts; false when it has nothing to show.
     bool buildParts(const ControlBuild& build);
     OverlayRoute route(const ControlBuild& build) const;
-    ItemNode place(const ControlBuild& build);
 
     SurfaceHandshake handshake_;
     std::unique_ptr<CupertinoAlertDialogControl> cupertino_;
-    std::unique_ptr<EmptyItem> empty_;
+    NextChildBody place_;
     std::unique_ptr<ErrorItem> error_;
     std::unique_ptr<DialogBodyItem> body_;
     std::unique_ptr<TextLayoutItem> titleText_;

@@ -6,7 +6,6 @@
 #include "controls/core/named_children.h"
 #include "controls/overlays/banner_item.h"
 #include "controls/overlays/overlay_look.h"
-#include "items/empty_item.h"
 #include "style/colors.h"
 #include "style/theme/role_text_style.h"
 #include "style/theme/theme_scope.h"
@@ -21,8 +20,7 @@ constexpr double kElevation = 1;
 
 }  // namespace
 
-BannerControl::BannerControl()
-    : empty_(std::make_unique<EmptyItem>()), banner_(std::make_unique<BannerItem>()) {}
+BannerControl::BannerControl() : banner_(std::make_unique<BannerItem>()) {}
 
 BannerControl::~BannerControl() = default;
 
@@ -33,8 +31,7 @@ ItemNode BannerControl::build(const ControlBuild& build) {
     lastOpen_ = now;
     const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
     const std::vector<Control> actions = namedChildren(build, {QStringLiteral("action")});
-    const ItemNode place =
-        build.inputs.nextChild ? build.inputs.nextChild : ItemNode::of(empty_.get());
+    const ItemNode place = body_.show(build);
     if (opening && !content) {
         return showError(error_, QStringLiteral("Banner.content must be provided and visible"));
     }

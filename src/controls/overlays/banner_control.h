@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "controls/core/control_widget.h"
+#include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/message_slot.h"
 
 class BannerItem;
-class EmptyItem;
 class ErrorItem;
 
 // "banner": while its "open" is true, a Material banner shows across the top of the page (in
@@ -24,7 +24,7 @@ private:
     void buildBanner(const ControlBuild& build, const std::optional<Control>& content,
                      const std::vector<Control>& actions);
 
-    std::unique_ptr<EmptyItem> empty_;
+    NextChildBody body_;
     std::unique_ptr<ErrorItem> error_;
     std::unique_ptr<BannerItem> banner_;
     RoleSlot leading_;

@@ -125,7 +125,6 @@ OverlayRoute BottomSheetControl::route(const ControlBuild& build) const {
 CupertinoBottomSheetControl::CupertinoBottomSheetControl()
     : handshake_(QStringLiteral("CupertinoBottomSheet should be dismissed ("),
                  SurfaceHandshake::LogForm::withElement),
-      empty_(std::make_unique<EmptyItem>()),
       sheet_(std::make_unique<SheetItem>()) {}
 
 CupertinoBottomSheetControl::~CupertinoBottomSheetControl() = default;
@@ -133,8 +132,7 @@ CupertinoBottomSheetControl::~CupertinoBottomSheetControl() = default;
 ItemNode CupertinoBottomSheetControl::build(const ControlBuild& build) {
     const SurfaceHandshake::Change change = handshake_.read(build);
     buildSheet(build);
-    const ItemNode place =
-        build.inputs.nextChild ? build.inputs.nextChild : ItemNode::of(empty_.get());
+    const ItemNode place = body_.show(build);
     if (change.open) {
         const Control& control = build.control();
         OverlayRoute route;

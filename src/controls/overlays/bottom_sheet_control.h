@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/core/control_widget.h"
+#include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/surface_handshake.h"
 
@@ -42,7 +43,7 @@ private:
     void buildSheet(const ControlBuild& build);
 
     SurfaceHandshake handshake_;
-    std::unique_ptr<EmptyItem> empty_;
+    NextChildBody body_;
     std::unique_ptr<SheetItem> sheet_;
     RoleSlot content_;
 };

@@ -6,7 +6,6 @@
 #include "controls/overlays/cupertino_dialog_item.h"
 #include "controls/overlays/cupertino_dialog_look.h"
 #include "controls/overlays/overlay_look.h"
-#include "items/empty_item.h"
 #include "style/animation.h"
 #include "style/colors.h"
 #include "style/theme/theme_scope.h"
@@ -25,7 +24,6 @@ constexpr std::chrono::milliseconds kInsetDuration{100};
 CupertinoAlertDialogControl::CupertinoAlertDialogControl()
     : handshake_(QStringLiteral("Dialog should be dismissed ("),
                  SurfaceHandshake::LogForm::withElement),
-      empty_(std::make_unique<EmptyItem>()),
       body_(std::make_unique<CupertinoDialogItem>()) {}
 
 CupertinoAlertDialogControl::~CupertinoAlertDialogControl() = default;
@@ -33,8 +31,7 @@ CupertinoAlertDialogControl::~CupertinoAlertDialogControl() = default;
 ItemNode CupertinoAlertDialogControl::build(const ControlBuild& build) {
     const SurfaceHandshake::Change change = handshake_.read(build);
     const bool hasParts = buildParts(build);
-    const ItemNode place =
-        build.inputs.nextChild ? build.inputs.nextChild : ItemNode::of(empty_.get());
+    const ItemNode place = place_.show(build);
     if (change.open) {
         if (!hasParts) {
             return showError(error_, kNothingToShow);

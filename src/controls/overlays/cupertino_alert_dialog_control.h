@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "controls/core/control_widget.h"
+#include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/surface_handshake.h"
 
 class CupertinoDialogItem;
-class EmptyItem;
 class ErrorItem;
 
 // "cupertinoalertdialog", also what an adaptive "alertdialog" is on iOS and macOS: an
@@ -24,7 +24,7 @@ private:
     OverlayRoute route(const ControlBuild& build) const;
 
     SurfaceHandshake handshake_;
-    std::unique_ptr<EmptyItem> empty_;
+    NextChildBody place_;
     std::unique_ptr<ErrorItem> error_;
     std::unique_ptr<CupertinoDialogItem> body_;
     RoleSlot title_;

@@ -6,7 +6,6 @@
 #include "controls/core/error_item.h"
 #include "controls/overlays/message_action_item.h"
 #include "controls/overlays/snack_bar_item.h"
-#include "items/empty_item.h"
 #include "items/icon_item.h"
 #include "items/text/text_layout_item.h"
 #include "painting/material_elevation.h"
@@ -35,8 +34,7 @@ QString boolText(bool value) {
 
 }  // namespace
 
-SnackBarControl::SnackBarControl()
-    : empty_(std::make_unique<EmptyItem>()), bar_(std::make_unique<SnackBarItem>()) {}
+SnackBarControl::SnackBarControl() : bar_(std::make_unique<SnackBarItem>()) {}
 
 SnackBarControl::~SnackBarControl() = default;
 
@@ -47,8 +45,7 @@ ItemNode SnackBarControl::build(const ControlBuild& build) {
     const bool opening = now && !lastOpen_;
     lastOpen_ = now;
     const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
-    const ItemNode place =
-        build.inputs.nextChild ? build.inputs.nextChild : ItemNode::of(empty_.get());
+    const ItemNode place = body_.show(build);
     if (!content) {
         if (opening) {
             return showError(error_,

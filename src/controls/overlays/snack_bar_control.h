@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "controls/core/control_widget.h"
+#include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/message_slot.h"
 
-class EmptyItem;
 class ErrorItem;
 class IconItem;
 class MessageActionItem;
@@ -28,7 +28,7 @@ private:
     void buildBar(const ControlBuild& build, const std::optional<Control>& content);
     void show(const ControlBuild& build, QQuickItem* anchor);
 
-    std::unique_ptr<EmptyItem> empty_;
+    NextChildBody body_;
     std::unique_ptr<ErrorItem> error_;
     std::unique_ptr<SnackBarItem> bar_;
     RoleSlot content_;
