@@ -84,11 +84,7 @@ bool AlertDialogControl::buildParts(const ControlBuild& build) {
     }
 
     // Text styles the parts inherit: the headline for the title, the body for the content.
-    const auto styled = [&inputs](const TextStyle& style) {
-        ControlInputs withStyle = inputs;
-        withStyle.textStyle = style;
-        return withStyle;
-    };
+    const auto styled = [&inputs](const TextStyle& style) { return withTextStyle(inputs, style); };
     const TextStyle titleStyle = roleTextStyle(
         theme, TextThemeRole::headlineSmall, theme.roleColor(ColorRole::onSurface),
         themed.ownOr(parseTextStyle(&theme, control, QStringLiteral("titleTextStyle")),
@@ -135,13 +131,7 @@ bool AlertDialogControl::buildParts(const ControlBuild& build) {
     } else {
         scroller_.reset();
     }
-    actions_.resize(actionChildren.size());
-    for (size_t i = 0; i < actionChildren.size(); ++i) {
-        if (!actions_[i]) {
-            actions_[i] = std::make_unique<RoleSlot>();
-        }
-        parts.actions.push_back(actions_[i]->update(env, actionChildren[i], inputs));
-    }
+    parts.actions = actions_.update(env, actionChildren, inputs);
 
     // Room around the parts.
     DialogBodyLayout layout;

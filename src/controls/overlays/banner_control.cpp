@@ -66,22 +66,16 @@ void BannerControl::buildBanner(const ControlBuild& build, const std::optional<C
     };
     ControlEnvironment& env = build.env;
     const ControlInputs inputs = build.childInputs();
-    ControlInputs contentInputs = inputs;
-    contentInputs.textStyle = roleTextStyle(
-        theme, TextThemeRole::bodyMedium, theme.roleColor(ColorRole::onSurfaceVariant),
-        themed.ownOr(parseTextStyle(&theme, control, QStringLiteral("contentTextStyle")),
-                     "content_text_style"));
+    const ControlInputs contentInputs = withTextStyle(
+        inputs,
+        roleTextStyle(
+            theme, TextThemeRole::bodyMedium, theme.roleColor(ColorRole::onSurfaceVariant),
+            themed.ownOr(parseTextStyle(&theme, control, QStringLiteral("contentTextStyle")),
+                         "content_text_style")));
     const ItemNode leading =
         leading_.update(env, build.namedChild(QStringLiteral("leading")), contentInputs);
     const ItemNode contentNode = content_.update(env, content, contentInputs);
-    actions_.resize(actions.size());
-    std::vector<ItemNode> actionNodes;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (!actions_[i]) {
-            actions_[i] = std::make_unique<RoleSlot>();
-        }
-        actionNodes.push_back(actions_[i]->update(env, actions[i], inputs));
-    }
+    const std::vector<ItemNode> actionNodes = actions_.update(env, actions, inputs);
     banner_->setParts(leading, contentNode, actionNodes);
 
     BannerLayout layout;

@@ -7,6 +7,7 @@
 #include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/message_slot.h"
+#include "controls/overlays/role_slots.h"
 
 class BannerItem;
 class ErrorItem;
@@ -29,7 +30,7 @@ private:
     std::unique_ptr<BannerItem> banner_;
     RoleSlot leading_;
     RoleSlot content_;
-    std::vector<std::unique_ptr<RoleSlot>> actions_;
+    RoleSlots actions_;
     bool lastOpen_ = false;
     MessageSlot message_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "items/filled_item.h"
+#include "controls/overlays/fill_item.h"
 #include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 
@@ -13,18 +13,10 @@ constexpr double kHorizontalPadding = 10;
 constexpr double kVerticalPadding = 8;
 constexpr double kMinHeight = 45;
 
-// A plain filled rectangle the size of its parent.
-class PressedFill final : public FilledItem<LayoutBox> {
-protected:
-    QSizeF performLayout(const BoxConstraints& constraints) override {
-        return constraints.biggest();
-    }
-};
-
 }  // namespace
 
 CupertinoActionItem::CupertinoActionItem()
-    : pressedFill_(std::make_unique<PressedFill>()), focusRing_(std::make_unique<FocusRingItem>()) {
+    : pressedFill_(std::make_unique<FillItem>()), focusRing_(std::make_unique<FocusRingItem>()) {
     pressedFill_->setParentItem(this);
     pressedFill_->setZ(-1);
     pressedFill_->setVisible(false);
@@ -47,7 +39,7 @@ void CupertinoActionItem::setLabel(ItemNode label) {
 void CupertinoActionItem::setColors(const QColor& pressed, const QColor& focusRing) {
     pressed_ = pressed;
     focusRingColor_ = focusRing;
-    static_cast<PressedFill*>(pressedFill_.get())->setColor(pressed);
+    pressedFill_->setColor(pressed);
     showState();
 }
 

@@ -5,7 +5,7 @@
 
 #include "items/activatable_item.h"
 
-class FilledBox;
+class FillItem;
 class FocusRingItem;
 
 // One action row of an iOS-style dialog: its label centred, a grey fill while pressed, a ring
@@ -31,7 +31,7 @@ private:
     void showState();
 
     ItemNode label_;
-    std::unique_ptr<QQuickItem> pressedFill_;
+    std::unique_ptr<FillItem> pressedFill_;
     std::unique_ptr<FocusRingItem> focusRing_;
     QColor pressed_;
     QColor focusRingColor_;

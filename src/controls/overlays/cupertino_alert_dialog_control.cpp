@@ -53,22 +53,12 @@ bool CupertinoAlertDialogControl::buildParts(const ControlBuild& build) {
     }
     const CupertinoDialogLook look = cupertinoDialogLook(build.theme);
     ControlInputs inputs = build.childInputs();
-    const auto styled = [&inputs](const TextStyle& style) {
-        ControlInputs withStyle = inputs;
-        withStyle.textStyle = style;
-        return withStyle;
-    };
+    const auto styled = [&inputs](const TextStyle& style) { return withTextStyle(inputs, style); };
     ControlEnvironment& env = build.env;
     const ItemNode titleNode = title_.update(env, title, styled(look.title));
     const ItemNode contentNode = content_.update(env, content, styled(look.content));
-    actions_.resize(actions.size());
-    std::vector<ItemNode> actionNodes;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (!actions_[i]) {
-            actions_[i] = std::make_unique<RoleSlot>();
-        }
-        actionNodes.push_back(actions_[i]->update(env, actions[i], styled(look.actionText)));
-    }
+    const std::vector<ItemNode> actionNodes =
+        actions_.update(env, actions, styled(look.actionText));
     body_->setColors(look.background, look.divider);
     body_->setParts(titleNode, contentNode, actionNodes);
     return true;

@@ -6,6 +6,7 @@
 #include "controls/core/control_widget.h"
 #include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
+#include "controls/overlays/role_slots.h"
 #include "controls/overlays/surface_handshake.h"
 
 class CupertinoDialogItem;
@@ -29,5 +30,5 @@ private:
     std::unique_ptr<CupertinoDialogItem> body_;
     RoleSlot title_;
     RoleSlot content_;
-    std::vector<std::unique_ptr<RoleSlot>> actions_;
+    RoleSlots actions_;
 };

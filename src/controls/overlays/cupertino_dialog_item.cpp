@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/overlays/fill_item.h"
 #include "items/decoration_item.h"
-#include "painting/rounded_rect_geometry.h"
 
 namespace {
 
@@ -17,26 +17,6 @@ constexpr double kActionHeight = 45;
 constexpr double kHairline = 1;
 
 }  // namespace
-
-// A thin line between the header and the actions, and between actions.
-class HairlineItem final : public QQuickItem {
-public:
-    HairlineItem() { setFlag(ItemHasContents); }
-    void setColor(const QColor& color) {
-        if (color != color_) {
-            color_ = color;
-            update();
-        }
-    }
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        return colorRectNode(old, boundingRect(), color_);
-    }
-
-private:
-    QColor color_;
-};
 
 CupertinoDialogItem::CupertinoDialogItem() : background_(std::make_unique<DecorationItem>()) {
     background_->setParentItem(this);
@@ -74,9 +54,9 @@ void CupertinoDialogItem::setParts(ItemNode title, ItemNode content,
     markNeedsLayout();
 }
 
-HairlineItem& CupertinoDialogItem::hairline(size_t index) {
+FillItem& CupertinoDialogItem::hairline(size_t index) {
     while (hairlines_.size() <= index) {
-        auto line = std::make_unique<HairlineItem>();
+        auto line = std::make_unique<FillItem>();
         line->setParentItem(this);
         line->setColor(divider_);
         hairlines_.push_back(std::move(line));
@@ -126,14 +106,14 @@ QSizeF CupertinoDialogItem::performLayout(const BoxConstraints& constraints) {
             actions_[i].node->layout(BoxConstraints::tight({half, height}));
             actions_[i].node->setOffset({i == 0 ? 0 : half + kHairline, y});
         }
-        HairlineItem& middle = hairline(lines++);
+        FillItem& middle = hairline(lines++);
         middle.setVisible(true);
         middle.setPosition({half, y});
         middle.setSize({kHairline, height});
         y += height;
     } else {
         for (const ItemNode& action : actions_) {
-            HairlineItem& line = hairline(lines++);
+            FillItem& line = hairline(lines++);
             line.setVisible(y > 0);
             line.setPosition({0, y});
             line.setSize({width, kHairline});

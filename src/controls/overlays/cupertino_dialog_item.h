@@ -7,7 +7,7 @@
 #include "items/layout_item.h"
 
 class DecorationItem;
-class HairlineItem;
+class FillItem;
 
 // The surface of an iOS-style alert dialog: 270 wide with 14 corners, the title and the
 // content centred in its header, the actions under hairlines. Two actions that fit go side by
@@ -28,10 +28,11 @@ protected:
     void applyGeometry() override;
 
 private:
-    HairlineItem& hairline(size_t index);
+    // The `index`th separator line, made when first asked for.
+    FillItem& hairline(size_t index);
 
     std::unique_ptr<DecorationItem> background_;
-    std::vector<std::unique_ptr<HairlineItem>> hairlines_;
+    std::vector<std::unique_ptr<FillItem>> hairlines_;
     QColor divider_;
     ItemNode title_;
     ItemNode content_;

@@ -6,6 +6,7 @@
 #include "controls/core/error_item.h"
 #include "controls/overlays/message_action_item.h"
 #include "controls/overlays/snack_bar_item.h"
+#include "controls/overlays/surface_handshake.h"
 #include "items/icon_item.h"
 #include "items/text/text_layout_item.h"
 #include "painting/material_elevation.h"
@@ -28,10 +29,6 @@ constexpr double kActionHeight = 40;
 constexpr double kCloseSize = 48;
 const EdgeInsets kFloatingMargin{15, 5, 15, 10};
 
-QString boolText(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 }  // namespace
 
 SnackBarControl::SnackBarControl() : bar_(std::make_unique<SnackBarItem>()) {}
@@ -40,8 +37,7 @@ SnackBarControl::~SnackBarControl() = default;
 
 ItemNode SnackBarControl::build(const ControlBuild& build) {
     const bool now = build.control().attrBool(QStringLiteral("open"), false).value_or(false);
-    debugPrint(QStringLiteral("Current open state: ") + boolText(lastOpen_));
-    debugPrint(QStringLiteral("New open state: ") + boolText(now));
+    logOpenStates(lastOpen_, now);
     const bool opening = now && !lastOpen_;
     lastOpen_ = now;
     const std::optional<Control> content = build.namedChild(QStringLiteral("content"));

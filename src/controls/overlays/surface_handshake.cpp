@@ -13,6 +13,11 @@ QString boolText(bool value) {
 
 }  // namespace
 
+void logOpenStates(bool was, bool now) {
+    debugPrint(QStringLiteral("Current open state: ") + boolText(was));
+    debugPrint(QStringLiteral("New open state: ") + boolText(now));
+}
+
 SurfaceHandshake::SurfaceHandshake(QString dismissedLog, LogForm form)
     : dismissedLog_(std::move(dismissedLog)), logForm_(form) {}
 
@@ -27,8 +32,7 @@ SurfaceHandshake::Change SurfaceHandshake::read(const ControlBuild& build) {
     backend_ = &build.env.backend;
     const bool was = record_->stateValue(kOpen).toBool();
     const bool now = record_->attrBool(kOpen, false).value_or(false);
-    debugPrint(QStringLiteral("Current open state: ") + boolText(was));
-    debugPrint(QStringLiteral("New open state: ") + boolText(now));
+    logOpenStates(was, now);
     return {now && !was, !now && was};
 }
 

@@ -9,6 +9,10 @@
 #include "controls/core/control_widget.h"
 #include "items/overlay_stack.h"
 
+// Writes the debug lines of a build that may open or close a surface: what the client last
+// showed and what "open" asks for now.
+void logOpenStates(bool was, bool now);
+
 // The "open" round trip of a control that opens a modal surface (a dialog, a sheet, a picker).
 //
 // The client's memory of having opened the surface is the flag "open" in the control's state,
