@@ -1,8 +1,8 @@
 #include "controls/buttons/chip_control.h"
 
 #include "base/debug_print.h"
-#include "controls/buttons/button_body_item.h"
-#include "controls/buttons/button_events.h"
+#include "controls/button_base/button_body_item.h"
+#include "controls/button_base/button_events.h"
 #include "controls/core/take_focus.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"

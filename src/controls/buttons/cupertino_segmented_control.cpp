@@ -1,6 +1,6 @@
 #include "controls/buttons/cupertino_segmented_control.h"
 
-#include "controls/buttons/button_events.h"
+#include "controls/button_base/button_events.h"
 #include "controls/buttons/cupertino_segments_item.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "controls/buttons/button_content.h"
+#include "controls/button_base/button_content.h"
 #include "controls/wrappers/common_wrappers.h"
 #include "controls/core/control_widget.h"
 

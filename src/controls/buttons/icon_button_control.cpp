@@ -1,7 +1,7 @@
 #include "controls/buttons/icon_button_control.h"
 
-#include "controls/buttons/button_body_item.h"
-#include "controls/buttons/button_events.h"
+#include "controls/button_base/button_body_item.h"
+#include "controls/button_base/button_events.h"
 #include "controls/core/take_focus.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"

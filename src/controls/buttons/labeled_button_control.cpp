@@ -1,9 +1,9 @@
 #include "controls/buttons/labeled_button_control.h"
 
 #include "base/debug_print.h"
-#include "controls/buttons/button_body_item.h"
-#include "controls/buttons/button_events.h"
-#include "controls/buttons/button_style_resolver.h"
+#include "controls/button_base/button_body_item.h"
+#include "controls/button_base/button_events.h"
+#include "controls/button_base/button_style_resolver.h"
 #include "controls/core/take_focus.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"

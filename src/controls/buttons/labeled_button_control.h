@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/buttons/adaptive_substitute.h"
-#include "controls/buttons/button_content.h"
+#include "controls/button_base/button_content.h"
 #include "controls/wrappers/common_wrappers.h"
 #include "controls/core/focus_request.h"
 #include "controls/core/control_widget.h"

@@ -1,9 +1,9 @@
 #include "controls/buttons/segmented_button_control.h"
 
 #include "base/json_writer.h"
-#include "controls/buttons/button_body_item.h"
-#include "controls/buttons/button_defaults.h"
-#include "controls/buttons/button_events.h"
+#include "controls/button_base/button_body_item.h"
+#include "controls/button_base/button_defaults.h"
+#include "controls/button_base/button_events.h"
 #include "controls/buttons/segment_selection.h"
 #include "controls/core/child_slots.h"
 #include "controls/core/error_control.h"

@@ -7,6 +7,7 @@
 #include "controls/overlays/cupertino_alert_dialog_control.h"
 #include "controls/overlays/dialog_body_item.h"
 #include "controls/overlays/overlay_look.h"
+#include "painting/material_surface.h"
 #include "items/scroll_viewport_item.h"
 #include "items/text/text_layout_item.h"
 #include "state/view_models.h"

@@ -6,7 +6,7 @@
 #include "controls/core/control_widget.h"
 #include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
-#include "controls/overlays/role_slots.h"
+#include "controls/core/role_slots.h"
 #include "controls/overlays/surface_handshake.h"
 
 class CupertinoAlertDialogControl;

@@ -6,6 +6,7 @@
 #include "controls/core/named_children.h"
 #include "controls/overlays/banner_item.h"
 #include "controls/overlays/overlay_look.h"
+#include "painting/material_surface.h"
 #include "style/colors.h"
 #include "style/theme/role_text_style.h"
 #include "style/theme/theme_scope.h"

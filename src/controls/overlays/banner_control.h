@@ -7,7 +7,7 @@
 #include "controls/core/next_child_body.h"
 #include "controls/core/role_slot.h"
 #include "controls/overlays/message_slot.h"
-#include "controls/overlays/role_slots.h"
+#include "controls/core/role_slots.h"
 
 class BannerItem;
 class ErrorItem;

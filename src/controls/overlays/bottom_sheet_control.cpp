@@ -3,6 +3,7 @@
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/overlays/overlay_look.h"
+#include "painting/material_surface.h"
 #include "controls/overlays/sheet_item.h"
 #include "items/empty_item.h"
 #include "style/animation.h"

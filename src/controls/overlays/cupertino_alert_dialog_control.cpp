@@ -4,7 +4,7 @@
 #include "controls/core/error_item.h"
 #include "controls/core/named_children.h"
 #include "controls/overlays/cupertino_dialog_item.h"
-#include "controls/overlays/cupertino_dialog_look.h"
+#include "controls/button_base/cupertino_dialog_look.h"
 #include "controls/overlays/overlay_look.h"
 #include "style/animation.h"
 #include "style/colors.h"

@@ -1,7 +1,7 @@
 #include "controls/overlays/cupertino_dialog_action_control.h"
 
 #include "controls/core/control_events.h"
-#include "controls/overlays/cupertino_dialog_look.h"
+#include "controls/button_base/cupertino_dialog_look.h"
 #include "items/text/text_layout_item.h"
 #include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"

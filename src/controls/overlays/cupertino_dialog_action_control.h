@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "controls/core/role_slot.h"
-#include "controls/overlays/cupertino_action_item.h"
+#include "controls/button_base/cupertino_action_item.h"
 #include "controls/wrappers/leaf_control.h"
 
 class TextLayoutItem;

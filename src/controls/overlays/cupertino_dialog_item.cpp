@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/overlays/fill_item.h"
+#include "items/fill_item.h"
 #include "items/decoration_item.h"
 
 namespace {

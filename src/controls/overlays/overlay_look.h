@@ -10,8 +10,3 @@ class ThemeScope;
 QColor materialScrim(const ThemeScope& theme);
 // The dimming behind an iOS-style modal surface: black at 20 % in light mode, 48 % in dark.
 QColor cupertinoScrim(bool dark);
-
-// A Material surface raised to `elevation`: `color` under the elevation's share of `tint`
-// (none when transparent), casting the elevation's shadows in `shadow`.
-BoxDecoration materialSurface(const QColor& color, const QColor& tint, double elevation,
-                              const QColor& shadow);

@@ -1,9 +1,9 @@
-#include "controls/buttons/button_style_resolver.h"
+#include "controls/button_base/button_style_resolver.h"
 
 #include <gtest/gtest.h>
 
 #include "base/json_value.h"
-#include "controls/buttons/button_defaults.h"
+#include "controls/button_base/button_defaults.h"
 #include "style/theme/theme_scope.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "support/control_fixture.h"
-#include "controls/buttons/button_body_item.h"
+#include "controls/button_base/button_body_item.h"
 #include "controls/core/error_item.h"
 
 // A page whose root is a stack holding `controls` (the first one's id is "root").

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "support/page_test_support.h"
-#include "controls/buttons/button_body_item.h"
+#include "controls/button_base/button_body_item.h"
 #include "base/json_value.h"
 #include "style/theme/theme_parser.h"
 #include "style/theme/theme_scope.h"

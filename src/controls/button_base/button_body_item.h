@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "controls/buttons/button_look.h"
-#include "controls/buttons/button_style_resolver.h"
+#include "controls/button_base/button_look.h"
+#include "controls/button_base/button_style_resolver.h"
 #include "items/activatable_item.h"
 
 class DecorationItem;

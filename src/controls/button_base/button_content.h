@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/buttons/button_look.h"
+#include "controls/button_base/button_look.h"
 #include "controls/core/child_slots.h"
 #include "items/layout_item.h"
 #include "layout/flex_layout.h"

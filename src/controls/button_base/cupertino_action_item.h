@@ -17,6 +17,8 @@ public:
 
     void setLabel(ItemNode label);
     void setColors(const QColor& pressed, const QColor& focusRing);
+    // 45 unless set (an action sheet's rows are 56 high).
+    void setMinHeight(double height);
 
 protected:
     void statesChanged() override;
@@ -35,4 +37,5 @@ private:
     std::unique_ptr<FocusRingItem> focusRing_;
     QColor pressed_;
     QColor focusRingColor_;
+    double minHeight_;
 };

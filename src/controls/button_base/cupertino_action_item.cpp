@@ -1,8 +1,8 @@
-#include "controls/overlays/cupertino_action_item.h"
+#include "controls/button_base/cupertino_action_item.h"
 
 #include <algorithm>
 
-#include "controls/overlays/fill_item.h"
+#include "items/fill_item.h"
 #include "items/focus_ring_item.h"
 #include "items/ink_item.h"
 
@@ -16,7 +16,9 @@ constexpr double kMinHeight = 45;
 }  // namespace
 
 CupertinoActionItem::CupertinoActionItem()
-    : pressedFill_(std::make_unique<FillItem>()), focusRing_(std::make_unique<FocusRingItem>()) {
+    : pressedFill_(std::make_unique<FillItem>()),
+      focusRing_(std::make_unique<FocusRingItem>()),
+      minHeight_(kMinHeight) {
     pressedFill_->setParentItem(this);
     pressedFill_->setZ(-1);
     pressedFill_->setVisible(false);
@@ -43,6 +45,13 @@ void CupertinoActionItem::setColors(const QColor& pressed, const QColor& focusRi
     showState();
 }
 
+void CupertinoActionItem::setMinHeight(double height) {
+    if (height != minHeight_) {
+        minHeight_ = height;
+        markNeedsLayout();
+    }
+}
+
 void CupertinoActionItem::statesChanged() {
     showState();
 }
@@ -64,7 +73,7 @@ QSizeF CupertinoActionItem::performLayout(const BoxConstraints& constraints) {
     }
     const QSizeF size =
         constraints.constrain({labelSize.width() + 2 * kHorizontalPadding,
-                               std::max(kMinHeight, labelSize.height() + 2 * kVerticalPadding)});
+                               std::max(minHeight_, labelSize.height() + 2 * kVerticalPadding)});
     if (label_) {
         label_.node->setOffset(
             {(size.width() - labelSize.width()) / 2, (size.height() - labelSize.height()) / 2});
@@ -81,12 +90,12 @@ double CupertinoActionItem::computeMaxIntrinsicWidth(double height) const {
 }
 
 double CupertinoActionItem::computeMinIntrinsicHeight(double width) const {
-    return std::max(kMinHeight,
+    return std::max(minHeight_,
                     (label_ ? label_.node->minIntrinsicHeight(width) : 0) + 2 * kVerticalPadding);
 }
 
 double CupertinoActionItem::computeMaxIntrinsicHeight(double width) const {
-    return std::max(kMinHeight,
+    return std::max(minHeight_,
                     (label_ ? label_.node->maxIntrinsicHeight(width) : 0) + 2 * kVerticalPadding);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/buttons/button_kind.h"
-#include "controls/buttons/button_look.h"
-#include "controls/buttons/button_palette.h"
+#include "controls/button_base/button_kind.h"
+#include "controls/button_base/button_look.h"
+#include "controls/button_base/button_palette.h"
 #include "style/button_style.h"
 #include "style/widget_state.h"
 

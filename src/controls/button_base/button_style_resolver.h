@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "controls/buttons/button_kind.h"
-#include "controls/buttons/button_look.h"
-#include "controls/buttons/button_palette.h"
+#include "controls/button_base/button_kind.h"
+#include "controls/button_base/button_look.h"
+#include "controls/button_base/button_palette.h"
 #include "style/button_style.h"
 #include "style/widget_state.h"
 

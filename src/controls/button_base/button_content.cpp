@@ -1,4 +1,4 @@
-#include "controls/buttons/button_content.h"
+#include "controls/button_base/button_content.h"
 
 #include "items/icon_item.h"
 #include "items/text/text_layout_item.h"

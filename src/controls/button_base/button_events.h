@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "controls/buttons/button_body_item.h"
+#include "controls/button_base/button_body_item.h"
 #include "controls/core/control_events.h"
 #include "controls/core/control_widget.h"
 

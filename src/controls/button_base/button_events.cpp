@@ -1,4 +1,4 @@
-#include "controls/buttons/button_events.h"
+#include "controls/button_base/button_events.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "controls/buttons/button_style_resolver.h"
+#include "controls/button_base/button_style_resolver.h"
 
-#include "controls/buttons/button_defaults.h"
+#include "controls/button_base/button_defaults.h"
 #include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"
 

@@ -1,4 +1,4 @@
-#include "controls/buttons/button_body_item.h"
+#include "controls/button_base/button_body_item.h"
 
 #include <algorithm>
 

@@ -14,4 +14,6 @@ enum class ButtonKind {
     cupertino,
     chip,
     segment,
+    // An entry of a menu (menu item and submenu buttons, popup menu items).
+    menuItem,
 };

@@ -1,4 +1,4 @@
-#include "controls/buttons/button_defaults.h"
+#include "controls/button_base/button_defaults.h"
 
 #include "style/color_opacity.h"
 #include "style/state_layer.h"
@@ -215,6 +215,23 @@ ButtonLook segment(const ButtonPalette& p, WidgetStates states) {
     return look;
 }
 
+// A menu entry: an on-surface label and on-surface-variant icons on a row at least 48 high,
+// 12 in from either side, square, with the state layers of on-surface.
+ButtonLook menuItem(const ButtonPalette& p, WidgetStates states) {
+    const bool disabled = states.contains(WidgetState::disabled);
+    ButtonLook look;
+    look.foreground = disabled ? scaledOpacity(p.onSurface, kDisabledContentOpacity) : p.onSurface;
+    look.iconColor = disabled ? look.foreground : p.onSurfaceVariant;
+    look.overlay = overlayFor(p.onSurface, states);
+    look.textStyle = p.labelLarge;
+    look.padding = horizontal(12, 12);
+    look.minimumSize = {0, 48};
+    look.shape = rounded(0);
+    look.iconSize = kIconButtonIconSize;
+    look.alignment = Alignment{-1, 0, true};
+    return look;
+}
+
 }  // namespace
 
 OutlinedBorder themeButtonShape(const ButtonPalette& palette) {
@@ -238,6 +255,8 @@ ButtonLook kindDefaults(ButtonKind kind, const ButtonPalette& palette, WidgetSta
             return chip(palette, states);
         case ButtonKind::segment:
             return segment(palette, states);
+        case ButtonKind::menuItem:
+            return menuItem(palette, states);
         default:
             return labelled(kind, palette, states, withIcon);
     }
@@ -249,6 +268,10 @@ ButtonLook buttonDefaults(ButtonKind kind, const ButtonPalette& palette, WidgetS
                           bool withIcon) {
     ButtonLook look = kindDefaults(kind, palette, states, withIcon);
     look.focusRing = kind == ButtonKind::cupertino ? palette.cupertinoPrimary : palette.primary;
+    // A menu shows the focused entry with its state layer alone.
+    if (kind == ButtonKind::menuItem) {
+        look.focusRing = Qt::transparent;
+    }
     return look;
 }
 

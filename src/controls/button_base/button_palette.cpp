@@ -1,4 +1,4 @@
-#include "controls/buttons/button_palette.h"
+#include "controls/button_base/button_palette.h"
 
 #include "style/theme/theme_data.h"
 

@@ -1,4 +1,4 @@
-#include "controls/overlays/cupertino_dialog_look.h"
+#include "controls/button_base/cupertino_dialog_look.h"
 
 #include "style/theme/theme_scope.h"
 
