@@ -21,6 +21,12 @@ constexpr double kCloseShare = 0.5;
 constexpr double kCloseVelocity = 700;  // pixels a second
 constexpr std::chrono::milliseconds kDragBackDuration{200};
 
+// The room a surface has in `page` less `insets`.
+QSizeF within(QSizeF page, const EdgeInsets& insets) {
+    return {std::max(0.0, page.width() - insets.left - insets.right),
+            std::max(0.0, page.height() - insets.top - insets.bottom)};
+}
+
 }  // namespace
 
 OverlayRouteItem::OverlayRouteItem(OverlayRoute route)
@@ -98,14 +104,35 @@ QSizeF OverlayRouteItem::performLayout(const BoxConstraints& constraints) {
     if (surfaceNode_ == nullptr) {
         return page;
     }
-    const EdgeInsets& insets = route_.insets;
-    const QSizeF room(std::max(0.0, page.width() - insets.left - insets.right),
-                      std::max(0.0, page.height() - insets.top - insets.bottom));
-    const QSizeF size = surfaceNode_->layout(BoxConstraints::loose(room));
-    surfaceNode_->setOffset(route_.alignment.offsetWithin(room, size, TextDirection::LeftToRight) +
-                            QPointF(insets.left, insets.top));
+    const QSizeF size = surfaceNode_->layout(BoxConstraints::loose(within(page, route_.insets)));
+    surfaceNode_->setOffset(surfaceOffset(page, size));
     applyMotion();
     return page;
+}
+
+QPointF OverlayRouteItem::surfaceOffset(QSizeF page, QSizeF size) const {
+    const std::optional<OverlayRoute::Anchor>& anchor = route_.anchor;
+    if (!anchor || !anchor->item) {
+        const EdgeInsets& insets = route_.insets;
+        return route_.alignment.offsetWithin(within(page, insets), size,
+                                             TextDirection::LeftToRight) +
+               QPointF(insets.left, insets.top);
+    }
+    const QRectF anchorRect = mapRectFromItem(anchor->item, anchor->item->boundingRect());
+    return placeAnchored(page, anchorRect, size, anchor->side, anchor->offset, anchor->margin,
+                         anchor->direction);
+}
+
+bool OverlayRouteItem::contains(const QPointF& point) const {
+    if (!QQuickItem::contains(point)) {
+        return false;
+    }
+    for (const QPointer<QQuickItem>& through : route_.passThrough) {
+        if (through && through->contains(mapToItem(through, point))) {
+            return false;
+        }
+    }
+    return route_.blocksOutside || surfaceRect().contains(point);
 }
 
 void OverlayRouteItem::applyMotion() {
@@ -119,6 +146,9 @@ void OverlayRouteItem::applyMotion() {
             break;
         case OverlayRoute::Motion::slideUp:
             holder_.setY((1 - shown) * std::max(0.0, height() - surface.top()) + drag_);
+            break;
+        case OverlayRoute::Motion::fade:
+            holder_.setOpacity(shown);
             break;
     }
     update();

@@ -33,6 +33,10 @@ public:
     // A drag that let go of the surface far or fast enough downwards.
     void setOnDraggedAway(std::function<void()> onAway) { onDraggedAway_ = std::move(onAway); }
 
+    // Where pointer input lands on this route: everywhere, or on its surface alone when the
+    // route lets input outside it through, and never on its pass-through items.
+    bool contains(const QPointF& point) const override;
+
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -47,6 +51,7 @@ protected:
 
 private:
     QRectF surfaceRect() const;
+    QPointF surfaceOffset(QSizeF page, QSizeF size) const;
     void applyMotion();
     // Starts the surface's drag once a press on it has moved beyond the slop; whether it did.
     bool startDragBeyondSlop(QPointF scene, quint64 time);

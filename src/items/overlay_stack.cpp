@@ -152,6 +152,30 @@ void OverlayStack::restoreFocus(const Entry& entry) {
     }
 }
 
+void OverlayStack::itemChange(ItemChange change, const ItemChangeData& data) {
+    LayoutItem<LayoutBox>::itemChange(change, data);
+    if (change != ItemSceneChange) {
+        return;
+    }
+    QObject::disconnect(windowActive_);
+    if (data.window != nullptr) {
+        windowActive_ = QObject::connect(data.window, &QWindow::activeChanged, this, [this] {
+            if (window() != nullptr && !window()->isActive()) {
+                closeWithWindow();
+            }
+        });
+    }
+}
+
+void OverlayStack::closeWithWindow() {
+    // From the top down: a submenu goes before the menu it came from.
+    for (size_t i = routes_.size(); i-- > 0;) {
+        if (i < routes_.size() && routes_[i]->item->route().closesWithWindow) {
+            beginClose(routes_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
 void OverlayStack::placeRoutes() {
     // Leaving surfaces stay above the ones shown until they are gone.
     std::vector<ItemNode> items;

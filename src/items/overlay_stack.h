@@ -5,10 +5,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "items/layout_item.h"
 #include "layout/alignment.h"
+#include "layout/anchored_placement.h"
 #include "style/geometry.h"
 
 class OverlayRouteItem;
@@ -16,19 +18,39 @@ class OverlayRouteItem;
 // How a surface shows on the overlay stack.
 struct OverlayRoute {
     // How it comes in and goes out: a dialog fades in while it grows to its size, a sheet
-    // slides up from the bottom edge.
-    enum class Motion { fadeScale, slideUp };
+    // slides up from the bottom edge, a menu fades.
+    enum class Motion { fadeScale, slideUp, fade };
+
+    // A popup's place against the item it belongs to.
+    struct Anchor {
+        QPointer<QQuickItem> item;
+        AnchorSide side = AnchorSide::below;
+        QPointF offset;
+        TextDirection direction = TextDirection::LeftToRight;
+        // Kept clear of the page's edges.
+        double margin = 0;
+    };
 
     Motion motion = Motion::fadeScale;
     std::chrono::milliseconds enterDuration{150};
     std::chrono::milliseconds exitDuration{100};
-    // Where the surface sits, laid out loosely within the page less `insets`.
+    // Where the surface sits, laid out loosely within the page less `insets`; a popup with an
+    // anchor sits against it instead.
     Alignment alignment = Alignment::center();
     EdgeInsets insets;
+    std::optional<Anchor> anchor;
     // The scrim over the page below; transparent for none. Input below is blocked either way.
     QColor barrierColor = Qt::transparent;
     // A tap on the scrim and Escape close the surface; a modal one stays.
     bool dismissible = true;
+    // Pointer input outside the surface goes on to what lies below instead of being blocked: a
+    // submenu leaves its parent menu working.
+    bool blocksOutside = true;
+    // Items below that keep their pointer input while the surface shows (a menu bar whose menu
+    // is open: its other entries still take hover and clicks).
+    std::vector<QPointer<QQuickItem>> passThrough;
+    // The surface closes, as a tap outside closes it, when the window loses the focus (menus).
+    bool closesWithWindow = false;
     // A vertical drag on the surface moves it, and closes it when let go far or fast enough
     // downwards (sheets).
     bool dragToClose = false;
@@ -78,10 +100,12 @@ public:
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     struct Entry;
 
+    void closeWithWindow();
     void beginClose(std::vector<std::unique_ptr<Entry>>::iterator it);
     void finishLeaving(Entry* entry);
     void placeRoutes();
@@ -90,4 +114,5 @@ private:
     std::vector<std::unique_ptr<Entry>> routes_;
     std::vector<std::unique_ptr<Entry>> leaving_;
     Handle nextHandle_ = 1;
+    QMetaObject::Connection windowActive_;
 };
