@@ -94,6 +94,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "navigation": {"navigationbar", "navigationbardestination",
                                    "cupertinonavigationbar", "navigationrail",
                                    "navigationraildestination", "tabs", "tab"},
+                    "menus": {"menubar", "submenubutton", "menuitembutton", "popupmenubutton",
+                              "cupertinoactionsheet", "cupertinocontextmenu"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))
         for key, types in expected.items():

@@ -9,6 +9,7 @@
 #include "controls/input/input_controls.h"
 #include "controls/layout/layout_controls.h"
 #include "controls/lists/lists_controls.h"
+#include "controls/menus/menu_controls.h"
 #include "controls/navigation/navigation_controls.h"
 #include "controls/pickers/picker_controls.h"
 #include "controls/services/service_controls.h"
@@ -26,10 +27,6 @@ constexpr const char* kNotBuiltYet[] = {
     "markdown",
     "selectionarea",
     "pagelet",
-    "popupmenubutton",
-    "menubar",
-    "submenubutton",
-    "menuitembutton",
     "draggable",
     "dragtarget",
     "semantics",
@@ -37,8 +34,6 @@ constexpr const char* kNotBuiltYet[] = {
     "shadermask",
     "animatedswitcher",
     "interactiveviewer",
-    "cupertinoactionsheet",
-    "cupertinoactionsheetaction",
     "reorderabledraggable",
     "autocomplete",
     "searchbar",
@@ -46,8 +41,6 @@ constexpr const char* kNotBuiltYet[] = {
     "dropdown",
     "dropdownm2",
     "dismissible",
-    "cupertinocontextmenu",
-    "cupertinocontextmenuaction",
     "bottomappbar",
 };
 
@@ -71,6 +64,7 @@ const ControlRegistry& controlRegistry() {
         registerPickerControls(registry);
         registerTileControls(registry);
         registerOverlayControls(registry);
+        registerMenuControls(registry);
         registerTableControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);

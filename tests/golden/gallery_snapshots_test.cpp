@@ -5,49 +5,12 @@
 // and look at the new pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "golden/gallery_server.h"
+#include "support/golden_image.h"
 
 namespace {
 
 const QString kReferences = QStringLiteral(VANU_SOURCE_DIR "/tests/golden/gallery");
-
-// A channel that differs by more than this counts the pixel as different (font hinting and
-// anti-aliasing wobble by a few steps).
-constexpr int kChannelTolerance = 24;
-// At most this share of the pixels may differ.
-constexpr double kPixelTolerance = 0.004;
-
-struct Difference {
-    double share = 1;
-    QImage marked;
-};
-
-Difference compare(const QImage& actual, const QImage& reference) {
-    if (actual.size() != reference.size()) {
-        return {};
-    }
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = reference.convertToFormat(QImage::Format_ARGB32);
-    QImage marked = a;
-    qint64 different = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = lineA[x];
-            const QRgb q = lineB[x];
-            if (std::abs(qRed(p) - qRed(q)) > kChannelTolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > kChannelTolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > kChannelTolerance) {
-                ++different;
-                marked.setPixel(x, y, qRgb(255, 0, 255));
-            }
-        }
-    }
-    return {double(different) / (double(a.width()) * a.height()), marked};
-}
 
 class GallerySnapshots : public ::testing::TestWithParam<Snapshot> {};
 
@@ -57,34 +20,22 @@ TEST_P(GallerySnapshots, MatchTheReference) {
     const QImage actual = gallerySnapshot(server, name);
     ASSERT_FALSE(actual.isNull());
 
-    const QString referencePath = kReferences + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("VANU_UPDATE_GOLDENS")) {
-        QDir().mkpath(kReferences);
-        ASSERT_TRUE(actual.save(referencePath));
-        GTEST_SKIP() << "reference written: " << referencePath.toStdString();
-    }
-    const QImage reference(referencePath);
-    ASSERT_FALSE(reference.isNull())
-        << "no reference " << referencePath.toStdString()
-        << "; write it with VANU_UPDATE_GOLDENS=1 ./test -R GallerySnapshots";
-    const Difference difference = compare(actual, reference);
-    if (difference.share > kPixelTolerance) {
-        const QString outDir = QStringLiteral(VANU_BUILD_DIR "/test-screenshots/golden");
-        QDir().mkpath(outDir);
-        actual.save(outDir + QLatin1Char('/') + name + QStringLiteral("-actual.png"));
-        if (!difference.marked.isNull()) {
-            difference.marked.save(outDir + QLatin1Char('/') + name + QStringLiteral("-diff.png"));
-        }
-        FAIL() << name.toStdString() << ": " << difference.share * 100
-               << "% of the pixels differ; see " << outDir.toStdString();
+    const GoldenResult result = compareWithGolden(actual, kReferences, name);
+    switch (result.outcome) {
+        case GoldenResult::Outcome::matches:
+            break;
+        case GoldenResult::Outcome::written:
+            GTEST_SKIP() << result.message.toStdString();
+        default:
+            FAIL() << result.message.toStdString();
     }
 }
 
 // The sections whose look stands still (the progress and scale sections change all the time),
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
-// charts, the tables and the gestures in the dark theme, the navigation bars and rails in both,
-// and the overlays section with one of its surfaces open.
+// charts, the tables and the gestures in the dark theme, the navigation bars and rails and the
+// menus in both, and the overlays section with one of its surfaces open.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -124,6 +75,8 @@ const Snapshot kSnapshots[] = {
     {"date_picker_dark", "/pickerdialogs", "indigo", "dark"},
     {"navigation", "/navigation"},
     {"navigation_dark", "/navigation", "indigo", "dark"},
+    {"menus", "/menus"},
+    {"menus_dark", "/menus", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

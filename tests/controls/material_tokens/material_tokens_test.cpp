@@ -10,11 +10,13 @@
 #include <span>
 
 #include "base/json_value.h"
-#include "controls/buttons/button_defaults.h"
-#include "controls/buttons/button_style_resolver.h"
+#include "controls/button_base/button_defaults.h"
+#include "controls/button_base/button_style_resolver.h"
 #include "controls/core/control_factory.h"
 #include "controls/display/divider_item.h"
 #include "controls/material_tokens/material_token_table.h"
+#include "controls/menus/menu_bar_item.h"
+#include "controls/menus/menu_surface.h"
 #include "controls/navigation/appbar_layout.h"
 #include "controls/navigation/drawer_destination_item.h"
 #include "controls/overlays/banner_item.h"
@@ -775,6 +777,29 @@ QColor colorOf(const BoxDecoration& decoration) {
     return decoration.color.value_or(QColor());
 }
 
+// The menu surface as a menu bar draws it: the bar's menus have the same surface.
+BoxDecoration menuSurface(const ThemeCase& theme) {
+    MountedTree tree(QStringLiteral(R"([{"i":"page","p":"","t":"page","c":["v"]%1},
+        {"i":"v","p":"page","t":"view","c":["mb"],"route":"/"},
+        {"i":"mb","p":"v","t":"menubar","c":["f"]},
+        {"i":"f","p":"mb","t":"submenubutton","c":["fl"]},
+        {"i":"fl","p":"f","t":"text","n":"content","value":"File"}])")
+                         .arg(*theme.pageAttrs ? "," + QString::fromUtf8(theme.pageAttrs)
+                                               : QString()),
+                     "page", {600, 400});
+    auto* bar = findItem<MenuBarItem>(tree.window.contentItem());
+    auto* decoration = bar != nullptr ? findItem<DecorationItem>(bar) : nullptr;
+    if (decoration == nullptr || !decoration->decoration()) {
+        ADD_FAILURE() << "no menu bar surface";
+        return {};
+    }
+    return *decoration->decoration();
+}
+
+MenuSurfaceDefaults menuDefaults(const ThemeCase& theme) {
+    return MenuSurfaceDefaults::material(ThemeScope(nullptr, themeData(theme)), {});
+}
+
 const QString kSheetRecords = QStringLiteral(
     R"({"i":"s","p":"os","t":"bottomsheet","c":["c"],"open":"true","showdraghandle":"true"},
     {"i":"c","p":"s","t":"container","n":"content","height":"100"})");
@@ -837,6 +862,16 @@ struct MountedRow {
 };
 
 const MountedRow kMountedRows[] = {
+    {"menu", "container-color",
+     [](const ThemeCase& t) -> OurValue { return colorOf(menuSurface(t)); }},
+    {"menu", "container-shape",
+     [](const ThemeCase& t) -> OurValue {
+         return menuSurface(t).borderRadius.value_or(BorderRadius{}).topLeft;
+     }},
+    {"menu", "container-elevation",
+     [](const ThemeCase& t) -> OurValue { return menuDefaults(t).elevation; }},
+    {"menu", "container-shadow-color",
+     [](const ThemeCase& t) -> OurValue { return menuDefaults(t).shadow; }},
     {"dialog", "container-color",
      [](const ThemeCase& t) -> OurValue { return colorOf(openDialog(t).decoration()); }},
     {"dialog", "container-shape",
@@ -1326,6 +1361,11 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"datepicker", "date-input-modal"},
     {"timepicker", "time-picker"},
     {"timepicker", "time-input"},
+    {"menubar", "menu"},
+    {"submenubutton", "menu"},
+    {"menuitembutton", "menu"},
+    // Its surface is the menu's but for the 10 corners the popup menu is documented with.
+    {"popupmenubutton", "menu"},
 };
 
 // Built types that no Material component describes, and why.
@@ -1378,6 +1418,10 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"cupertinodialogaction", "iOS look: not Material"},
     {"cupertinobottomsheet", "iOS look: not Material; a picker's box is the iOS system background"},
     {"cupertinonavigationbar", "iOS look: not Material"},
+    {"cupertinoactionsheet", "iOS look: not Material"},
+    {"cupertinoactionsheetaction", "iOS look: not Material"},
+    {"cupertinocontextmenu", "iOS look: not Material"},
+    {"cupertinocontextmenuaction", "iOS look: not Material"},
     {"expansionpanellist",
      "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
      "each panel on surface-container-low raised to elevation 2"},

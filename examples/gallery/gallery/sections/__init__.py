@@ -4,9 +4,9 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, date_time_pickers, display, gestures,
-                              inputs, layout, lists, navigation, overlays, pickers, progress,
-                              scale, scrolling, services, settings, sliders, tables, text,
-                              toggles)
+                              inputs, layout, lists, menus, navigation, overlays, pickers,
+                              progress, scale, scrolling, services, settings, sliders, tables,
+                              text, toggles)
 
 
 @dataclass(frozen=True)
@@ -44,6 +44,8 @@ SECTIONS = {
                       "10,000 rows built as they scroll in.", tables.build),
     "overlays": Section("Dialogs and messages", "chat_bubble", "Alert dialogs, bottom sheets, "
                         "snack bars and banners, Material and iOS-style.", overlays.build),
+    "menus": Section("Menus", "menu", "A menu bar with cascading menus, a popup menu, the "
+                     "iOS-style action sheet and context menu.", menus.build),
     "inputs": Section("Text fields", "keyboard", "Material and iOS-style text fields, "
                       "filters, passwords.", inputs.build),
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "

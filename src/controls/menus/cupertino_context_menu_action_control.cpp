@@ -1,0 +1,92 @@
+#include "controls/menus/cupertino_context_menu_action_control.h"
+
+#include "controls/button_base/cupertino_action_item.h"
+#include "controls/core/control_events.h"
+#include "controls/menus/cupertino_action_sheet_look.h"
+#include "controls/menus/menu_entry_row.h"
+#include "items/icon_item.h"
+#include "items/overlay_stack.h"
+#include "items/text/text_layout_item.h"
+#include "style/icons.h"
+#include "style/theme/theme_scope.h"
+
+namespace {
+
+constexpr double kMinHeight = 44;
+constexpr double kTextSize = 17;
+constexpr double kIconSize = 21;
+
+}  // namespace
+
+CupertinoContextMenuActionControl::CupertinoContextMenuActionControl()
+    : item_(std::make_unique<CupertinoActionItem>()), row_(std::make_unique<MenuEntryRow>()) {}
+
+CupertinoContextMenuActionControl::~CupertinoContextMenuActionControl() = default;
+
+ItemNode CupertinoContextMenuActionControl::build(const ControlBuild& build) {
+    const Control& control = build.control();
+    const CupertinoActionSheetLook look = cupertinoActionSheetLook(build.theme);
+    const bool enabled = !build.disabled();
+    TextStyle style = look.actionText;
+    style.size = kTextSize;
+    style.color = build.theme.isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    if (control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false)) {
+        style.weight = 600;
+    }
+    if (control.attrBool(QStringLiteral("isDestructiveAction"), false).value_or(false)) {
+        style.color = look.destructive;
+    }
+    if (!enabled) {
+        style.color = look.disabled;
+    }
+
+    ControlInputs inputs = build.childInputs();
+    inputs.textStyle = style;
+    const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
+    ItemNode label = content_.update(build.env, content, inputs);
+    if (content) {
+        text_.reset();
+    } else {
+        if (!text_) {
+            text_ = std::make_unique<TextLayoutItem>();
+            ParagraphStyle paragraph;
+            paragraph.softWrap = false;
+            paragraph.maxLines = 1;
+            paragraph.overflow = TextOverflow::ellipsis;
+            text_->setParagraphStyle(paragraph);
+        }
+        text_->setText(control.attrString(QStringLiteral("text")).value_or(QString()), style);
+        label = ItemNode::of(text_.get());
+    }
+    const std::optional<IconGlyph> glyph =
+        parseIcon(control.attrString(QStringLiteral("trailingIcon")));
+    if (glyph) {
+        if (!icon_) {
+            icon_ = std::make_unique<IconItem>();
+            icon_->setIconSize(kIconSize);
+        }
+        icon_->setGlyph(glyph);
+        icon_->setColor(style.color.value_or(look.action));
+    } else {
+        icon_.reset();
+    }
+    row_->setDirection(build.direction());
+    row_->setParts({}, label, icon_ ? ItemNode::of(icon_.get()) : ItemNode{}, {});
+    item_->setLabel(ItemNode::of(row_.get()));
+    item_->setMinHeight(kMinHeight);
+    item_->setColors(look.pressed, look.action);
+
+    ActivatableItem::Callbacks callbacks;
+    if (enabled) {
+        const std::function<void()> click = sendEventHandler(build, QStringLiteral("click"));
+        callbacks.onActivate = [this, click] {
+            click();
+            // The action closes the menu it lies in: the top surface.
+            if (OverlayStack* stack = OverlayStack::around(item_.get())) {
+                stack->pop();
+            }
+        };
+    }
+    item_->setCallbacks(std::move(callbacks));
+    return wrappers_.constrained(build, ItemNode::of(item_.get()));
+}
