@@ -107,7 +107,8 @@ void HighlightView::showRuns(const HighlightRuns& runs) {
     std::vector<StyledRun> styled;
     styled.reserve(runs.size());
     for (const HighlightRun& run : runs) {
-        styled.push_back(StyledRun{run.text, highlightRunStyle(base_, settings_.theme, run.classes)});
+        styled.push_back(
+            StyledRun{run.text, highlightRunStyle(base_, settings_.theme, run.classes), {}});
     }
     text_->setRuns(std::move(styled));
 }

@@ -252,11 +252,12 @@ public:
             return;
         }
         unsigned marks = 0;
-        marks |= emphasis_ > 0 ? MarkdownMark::emphasis : 0;
-        marks |= strong_ > 0 ? MarkdownMark::strong : 0;
-        marks |= strikethrough_ > 0 ? MarkdownMark::strikethrough : 0;
-        marks |= code_ > 0 ? MarkdownMark::code : 0;
-        marks |= links_.empty() ? 0 : MarkdownMark::link;
+        const auto mark = [&marks](bool on, unsigned bit) { marks |= on ? bit : 0U; };
+        mark(emphasis_ > 0, MarkdownMark::emphasis);
+        mark(strong_ > 0, MarkdownMark::strong);
+        mark(strikethrough_ > 0, MarkdownMark::strikethrough);
+        mark(code_ > 0, MarkdownMark::code);
+        mark(!links_.empty(), MarkdownMark::link);
         const QString href = links_.empty() ? QString() : links_.back();
         std::vector<MarkdownRun>& runs = block->runs;
         if (!runs.empty() && !runs.back().image && runs.back().marks == marks &&
@@ -264,7 +265,11 @@ public:
             runs.back().text += piece;
             return;
         }
-        runs.push_back(MarkdownRun{piece, marks, href});
+        MarkdownRun run;
+        run.text = piece;
+        run.marks = marks;
+        run.href = href;
+        runs.push_back(std::move(run));
     }
 
 private:

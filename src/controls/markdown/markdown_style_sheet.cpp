@@ -91,22 +91,26 @@ MarkdownStyleSheet markdownStyleSheetFromTheme(const ThemeScope& scope) {
     const TextStyle bodyLarge = themeStyle(scope, TextThemeRole::bodyLarge);
     MarkdownStyleSheet sheet;
     sheet.p = body;
-    sheet.a = with(body, [&](TextStyle& s) { s.color = scope.roleColor(ColorRole::primary); });
-    sheet.code = with(body, [](TextStyle& s) { s.fontFamily = QStringLiteral("monospace"); });
+    // Links, emphasis and strike-through only add to the style of the text they are in.
+    sheet.a.color = scope.roleColor(ColorRole::primary);
+    sheet.code = with(body, [&](TextStyle& s) {
+        s.fontFamily = QStringLiteral("monospace");
+        s.backgroundColor = scope.roleColor(ColorRole::surfaceContainerHighest);
+    });
     sheet.h = {themeStyle(scope, TextThemeRole::headlineSmall),
                themeStyle(scope, TextThemeRole::titleLarge),
                themeStyle(scope, TextThemeRole::titleMedium),
                bodyLarge,
                bodyLarge,
                bodyLarge};
-    sheet.em = with(body, [](TextStyle& s) { s.italic = true; });
-    sheet.strong = with(body, [](TextStyle& s) { s.weight = 700; });
-    sheet.del = with(body, [](TextStyle& s) { s.decoration = TextDecorationLine::lineThrough; });
+    sheet.em.italic = true;
+    sheet.strong.weight = 700;
+    sheet.del.decoration = TextDecorationLine::lineThrough;
     sheet.blockquote = body;
     sheet.img = body;
     sheet.checkbox = with(body, [&](TextStyle& s) { s.color = scope.roleColor(ColorRole::primary); });
     sheet.listBullet = body;
-    sheet.tableHead = with(body, [](TextStyle& s) { s.weight = 600; });
+    sheet.tableHead.weight = 600;
     sheet.tableBody = body;
     sheet.tableBorderColor = theme.color(ThemeColor::divider);
     sheet.blockquoteDecoration = roundedFill(QColor::fromRgba(kBlockquoteColor));

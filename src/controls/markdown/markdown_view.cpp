@@ -266,7 +266,7 @@ InteractiveTextItem* MarkdownView::text(const std::vector<MarkdownRun>& runs, si
             action.onTap = callbacks_.tapText;
         }
         whole += run.text;
-        styled.push_back(StyledRun{run.text, runStyle});
+        styled.push_back(StyledRun{run.text, runStyle, {}});
         actions.push_back(std::move(action));
     }
     ParagraphStyle paragraph;
@@ -356,7 +356,9 @@ ItemNode MarkdownView::list(const MarkdownBlock& list, const Context& context) {
             bullet->setText(ordered ? QStringLiteral("%1.").arg(number) : kBullet,
                             mergeTextStyle(context.style, sheet.listBullet));
         }
-        bullet->setRunActions({RunPointerActions{callbacks_.tapText}});
+        RunPointerActions tap;
+        tap.onTap = callbacks_.tapText;
+        bullet->setRunActions({tap});
         setItemChildren(ItemNode::of(bulletBox), {padded(ItemNode::of(bullet), sheet.listBulletPadding)});
 
         ItemNode content = blocks(item->children, inner, sheet.blockSpacing);
