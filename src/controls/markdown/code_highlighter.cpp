@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJSEngine>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
@@ -48,6 +49,19 @@ QString unescapeHtml(QStringView text) {
         plain += text[i];
     }
     return plain;
+}
+
+// The JavaScript compiler lints the highlighter's script ("used before its declaration") on
+// every load; those lines say nothing about the shell, so its warnings are off.
+QLoggingCategory::CategoryFilter previousCategoryFilter = nullptr;
+
+void quietScriptCompiler(QLoggingCategory* category) {
+    if (previousCategoryFilter != nullptr) {
+        previousCategoryFilter(category);
+    }
+    if (qstrcmp(category->categoryName(), "qt.qml.compiler") == 0) {
+        category->setEnabled(QtWarningMsg, false);
+    }
 }
 
 HighlightRuns plainRuns(const QString& code) {
@@ -223,6 +237,7 @@ private:
 CodeHighlighter& CodeHighlighter::shared() {
     static CodeHighlighter* highlighter = [] {
         auto* made = new CodeHighlighter;
+        previousCategoryFilter = QLoggingCategory::installFilter(quietScriptCompiler);
         // The thread ends with the application, before Qt's objects go.
         qAddPostRoutine([] { CodeHighlighter::shared().worker_->stop(); });
         return made;

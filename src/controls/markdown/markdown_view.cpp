@@ -300,11 +300,12 @@ ItemNode MarkdownView::image(const MarkdownRun& run) {
     auto* holder = make<LayoutItem<PaddingBox>>();
     auto* picture = make<ImageItem>();
     images_.push_back(picture);
-    picture->setRequest(source.request);
     setSemanticsLabel(picture, run.text.isEmpty() ? std::nullopt : std::optional(run.text),
                       QAccessible::Graphic);
+    // The picture is in place before it loads: a source that fails at once replaces it.
+    setItemChildren(ItemNode::of(holder), {ItemNode::of(picture)});
     const QString src = run.imageSrc;
-    picture->setOnError([this, holder, picture, src](const QString& reason) {
+    picture->setOnError([this, holder, src](const QString& reason) {
         if (callbacks_.imageFailed && callbacks_.imageFailed(holder)) {
             return;
         }
@@ -312,9 +313,8 @@ ItemNode MarkdownView::image(const MarkdownRun& run) {
         error->setTexts(QStringLiteral("Image failed to load: ") + src, reason);
         setItemChildren(ItemNode::of(holder), {ItemNode::of(error)});
         holder->markNeedsLayout();
-        (void)picture;
     });
-    setItemChildren(ItemNode::of(holder), {ItemNode::of(picture)});
+    picture->setRequest(source.request);
     return ItemNode::of(holder);
 }
 

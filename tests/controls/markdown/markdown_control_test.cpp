@@ -9,6 +9,7 @@
 #include "controls/markdown/highlight_view.h"
 #include "items/image/image_item.h"
 #include "items/text/interactive_text_item.h"
+#include "style/theme/theme_scope.h"
 #include "support/control_fixture.h"
 #include "support/event_printer.h"
 #include "support/recording_launcher.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/control_build_error.h"
 #include "controls/markdown/code_highlighter.h"
 #include "controls/markdown/code_theme.h"
 #include "controls/markdown/markdown_document.h"
