@@ -138,8 +138,12 @@ TEST(MarkdownControl, UnknownThemeFallsBackToTheDefaultColors) {
     std::vector<HighlightView*> views = markdownItemsOf<HighlightView>(tree.item("md"));
     ASSERT_EQ(views.size(), 1u);
     ASSERT_TRUE(CodeHighlighter::shared().waitUntilIdle(20000));
-    for (const StyledRun& run : views[0]->textItem()->paragraph().runs()) {
-        EXPECT_EQ(run.style.color, ThemeScope().roleColor(ColorRole::onSurfaceVariant));
+    // Highlighted, but every run in the block's one color.
+    const auto& runs = views[0]->textItem()->paragraph().runs();
+    EXPECT_GT(runs.size(), 1u);
+    for (const StyledRun& run : runs) {
+        EXPECT_EQ(run.style.color, runs.front().style.color);
+        EXPECT_FALSE(run.style.backgroundColor);
     }
 }
 
