@@ -3,6 +3,7 @@
 #include <md4c.h>
 
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
@@ -57,8 +58,8 @@ MarkdownCellAlign cellAlign(MD_ALIGN align) {
 // recursion, whatever the depth of the document.
 class DocumentBuilder {
 public:
-    DocumentBuilder(const MarkdownParseOptions& options)
-        : options_(options), root_(std::make_unique<MarkdownBlock>()) {
+    DocumentBuilder(const MarkdownParseOptions& options, const QByteArray& source)
+        : options_(options), source_(source), root_(std::make_unique<MarkdownBlock>()) {
         root_->kind = MarkdownBlockKind::document;
         open_.push_back(root_.get());
     }
@@ -225,7 +226,7 @@ public:
 
     void text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size) {
         if (open_.back()->kind == MarkdownBlockKind::codeBlock) {
-            open_.back()->code += utf8(chars, size);
+            codeText(chars, size);
             return;
         }
         MarkdownBlock* block = inlineTarget();
@@ -273,6 +274,55 @@ public:
     }
 
 private:
+    // The parser hands a code line's leading tabs over as spaces to tab stops of 4 columns
+    // (text of its own, outside the source). A tab shows as eight spaces: the indentation is
+    // widened by what the source's tabs before the line's text add over those stops.
+    void codeText(const MD_CHAR* chars, MD_SIZE size) {
+        const char* begin = source_.constData();
+        const bool inSource = chars >= begin && chars < begin + source_.size();
+        const bool blank = std::all_of(chars, chars + size, [](char c) { return c == ' '; });
+        if (!inSource && blank && size > 0) {
+            pendingIndent_ += int(size);
+            return;
+        }
+        if (pendingIndent_ > 0) {
+            int indent = pendingIndent_;
+            pendingIndent_ = 0;
+            if (inSource) {
+                indent += tabWidening(chars - begin);
+            }
+            open_.back()->code += QString(indent, QLatin1Char(' '));
+        }
+        open_.back()->code += utf8(chars, size);
+    }
+
+    // How much wider the whitespace just before `offset` on its line is with each tab as eight
+    // spaces than with tab stops of 4 columns.
+    int tabWidening(qsizetype offset) const {
+        const char* text = source_.constData();
+        qsizetype lineStart = offset;
+        while (lineStart > 0 && text[lineStart - 1] != '\n') {
+            --lineStart;
+        }
+        qsizetype runStart = offset;
+        while (runStart > lineStart && (text[runStart - 1] == ' ' || text[runStart - 1] == '\t')) {
+            --runStart;
+        }
+        int column = 0;
+        for (qsizetype i = lineStart; i < runStart; ++i) {
+            column = text[i] == '\t' ? (column / 4 + 1) * 4 : column + 1;
+        }
+        int stops = 0;
+        int literal = 0;
+        for (qsizetype i = runStart; i < offset; ++i) {
+            const int before = column;
+            column = text[i] == '\t' ? (column / 4 + 1) * 4 : column + 1;
+            stops += column - before;
+            literal += text[i] == '\t' ? 8 : 1;
+        }
+        return literal - stops;
+    }
+
     // Where inline content goes: the open leaf block, or a paragraph of its own in a container
     // (the items of a tight list hold their text without a paragraph).
     MarkdownBlock* inlineTarget() {
@@ -294,6 +344,8 @@ private:
     }
 
     MarkdownParseOptions options_;
+    const QByteArray& source_;
+    int pendingIndent_ = 0;
     MarkdownBlock* implicit_ = nullptr;
     std::unique_ptr<MarkdownBlock> root_;
     std::vector<MarkdownBlock*> open_;
@@ -318,7 +370,7 @@ DocumentBuilder* builderOf(void* data) {
 std::unique_ptr<MarkdownBlock> parseMarkdownDocument(const QString& source,
                                                      const MarkdownParseOptions& options) {
     const QByteArray text = source.toUtf8();
-    DocumentBuilder builder(options);
+    DocumentBuilder builder(options, text);
     MD_PARSER parser{};
     parser.abi_version = 0;
     parser.flags = markdownParserFlags(options.extensions);

@@ -204,7 +204,7 @@ TEST(MarkdownControl, DataUrlImagesShowAndBadUrisShowTheErrorBox) {
     const QString png = QStringLiteral(
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
     const QString source =
-        QStringLiteral("![dot](data:image/png;base64,%1)\n\n![bad](not an uri)\n\nafter").arg(png);
+        QStringLiteral("![dot](data:image/png;base64,%1)\n\n![bad](<not an uri>)\n\nafter").arg(png);
     MountedTree tree(markdownPage(QStringLiteral(R"("value":%1)").arg(jsonText(source))));
     const std::vector<ImageItem*> images = markdownItemsOf<ImageItem>(tree.item("md"));
     ASSERT_EQ(images.size(), 1u);

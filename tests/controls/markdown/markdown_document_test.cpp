@@ -105,6 +105,30 @@ TEST(MarkdownDocument, InlineCodeIsARunAndFencedCodeABlock) {
     EXPECT_EQ(markdownCodeText(code.code), QStringLiteral("def f():\n        return 1"));
 }
 
+TEST(MarkdownDocument, EveryTabOfCodeIsEightSpaces) {
+    struct Case {
+        const char* source;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"```\n\tone\n\t\ttwo\tthree\n```\n", "        one\n                two        three"},
+        {"- item\n\n  ```\n\tin a list\n  ```\n", "      in a list"},
+        {"```\n  \tmixed\n```\n", "          mixed"},
+        // The tab that makes the block is the block's indentation, not code.
+        {"    indented\n\tcode\n", "indented\ncode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto document = parseMarkdownDocument(QString::fromUtf8(c.source), {});
+        const MarkdownBlock* code = nullptr;
+        for (const MarkdownBlock* block : markdownBlocksInOrder(*document)) {
+            code = block->kind == MarkdownBlockKind::codeBlock ? block : code;
+        }
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(markdownCodeText(code->code), QString::fromUtf8(c.code));
+    }
+}
+
 TEST(MarkdownDocument, SoftLineBreaksAndLinks) {
     const QString source = QStringLiteral("one\ntwo [site](https://example.com/a?b=1&amp;c=2)");
     MarkdownParseOptions spaces;
