@@ -8,8 +8,10 @@
 
 namespace {
 
-// Material blue 100, the quote's background.
+// Material blue 100, the quote's background; blue 900 under a dark theme, whose light text
+// would not read on blue 100.
 constexpr QRgb kBlockquoteColor = 0xFFBBDEFB;
+constexpr QRgb kDarkBlockquoteColor = 0xFF0D47A1;
 constexpr double kCornerRadius = 2;
 constexpr double kRuleWidth = 5;
 
@@ -113,7 +115,8 @@ MarkdownStyleSheet markdownStyleSheetFromTheme(const ThemeScope& scope) {
     sheet.tableHead.weight = 600;
     sheet.tableBody = body;
     sheet.tableBorderColor = theme.color(ThemeColor::divider);
-    sheet.blockquoteDecoration = roundedFill(QColor::fromRgba(kBlockquoteColor));
+    sheet.blockquoteDecoration = roundedFill(
+        QColor::fromRgba(scope.isDark() ? kDarkBlockquoteColor : kBlockquoteColor));
     const ThemedComponent<ComponentThemeKind::card> card(theme);
     sheet.codeblockDecoration =
         roundedFill(card.valueOr<QColor>("color", theme.color(ThemeColor::card)));

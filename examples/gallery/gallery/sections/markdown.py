@@ -69,11 +69,12 @@ for n in range(3):
 
 def build(gallery):
     log = gallery.log
+    # The cards take their content's width: the documents say how wide they wrap.
     documents = [
         log.watch(Control("markdown", value=text, extensionSet="gitHubWeb", selectable=True,
-                          codeTheme=json.dumps(THEMES[0]), autoFollowLinks=False),
+                          codeTheme=json.dumps(THEMES[0]), autoFollowLinks=False, width=width),
                   "tap_text", "tap_link", "selection_change")
-        for text in (SAMPLE, README)]
+        for text, width in ((SAMPLE, 560), (README, 760))]
 
     def picker(name):
         button = Control("outlinedbutton", text=name)
