@@ -91,6 +91,7 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
                     "gestures": {"gesturedetector", "canvas", "filledbutton"},
                     "services": {"outlinedbutton"},
+                    "markdown": {"markdown", "outlinedbutton"},
                     "navigation": {"navigationbar", "navigationbardestination",
                                    "cupertinonavigationbar", "navigationrail",
                                    "navigationraildestination", "tabs", "tab"},

@@ -8,6 +8,7 @@
 #include "controls/gestures/gesture_controls.h"
 #include "controls/input/input_controls.h"
 #include "controls/layout/layout_controls.h"
+#include "controls/markdown/markdown_controls.h"
 #include "controls/lists/lists_controls.h"
 #include "controls/menus/menu_controls.h"
 #include "controls/navigation/navigation_controls.h"
@@ -24,7 +25,6 @@ namespace {
 // The types the protocol names that no family builds yet; a family that comes to build one
 // registers it and takes it off this list.
 constexpr const char* kNotBuiltYet[] = {
-    "markdown",
     "selectionarea",
     "pagelet",
     "draggable",
@@ -66,6 +66,7 @@ const ControlRegistry& controlRegistry() {
         registerOverlayControls(registry);
         registerMenuControls(registry);
         registerTableControls(registry);
+        registerMarkdownControls(registry);
         // A nested app is the app itself, so it lives here rather than in a family.
         registry.add("vanuapp", "VanuApp", &makeControl<VanuAppControl>);
         for (const char* type : kNotBuiltYet) {

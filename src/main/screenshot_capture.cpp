@@ -12,6 +12,7 @@
 #include "app/vanu_app.h"
 #include "base/debug_print.h"
 #include "controls/core/control_host.h"
+#include "controls/markdown/code_highlighter.h"
 #include "main/pending_loads.h"
 #include "main/startup_controller.h"
 
@@ -119,8 +120,9 @@ bool ScreenshotCapture::pageSettled(VanuApp* app) {
     // Quiet, and nothing moving (a dialog coming in), unless the page never stops.
     const bool settled = (quiet_.elapsed() >= kQuietMs && !frameClockBusy()) ||
                          sinceBuilt_.elapsed() >= kMaxSettleMs;
-    // Images started by the last change must have loaded or failed.
-    return settled && PendingLoads::count() == 0;
+    // Images started by the last change must have loaded or failed, and code blocks must
+    // show their colors.
+    return settled && PendingLoads::count() == 0 && CodeHighlighter::shared().pending() == 0;
 }
 
 void ScreenshotCapture::capture(VanuApp& app) {

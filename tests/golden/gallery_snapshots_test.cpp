@@ -35,7 +35,8 @@ TEST_P(GallerySnapshots, MatchTheReference) {
 // the buttons in a green page theme and in the dark theme, where the labels must take the
 // buttons' own colors, not the theme's text color, and the toggles, the settings rows and the
 // charts, the tables and the gestures in the dark theme, the navigation bars and rails and the
-// menus in both, and the overlays section with one of its surfaces open.
+// menus in both, the overlays section with one of its surfaces open, and the markdown
+// section's highlighted code in both.
 const Snapshot kSnapshots[] = {
     {"home", "/"},
     {"layout", "/layout"},
@@ -77,6 +78,8 @@ const Snapshot kSnapshots[] = {
     {"navigation_dark", "/navigation", "indigo", "dark"},
     {"menus", "/menus"},
     {"menus_dark", "/menus", "indigo", "dark"},
+    {"markdown", "/markdown"},
+    {"markdown_dark", "/markdown", "indigo", "dark"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sections, GallerySnapshots, ::testing::ValuesIn(kSnapshots),

@@ -3,7 +3,7 @@
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/core/semantics_label.h"
-#include "controls/display/image_source.h"
+#include "items/image/image_source.h"
 #include "items/image/image_item.h"
 #include "items/layout_item.h"
 #include "layout/padding_box.h"

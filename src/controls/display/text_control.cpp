@@ -3,7 +3,7 @@
 #include "base/debug_print.h"
 #include "base/vanu_control_backend.h"
 #include "controls/core/semantics_label.h"
-#include "controls/display/selection_event_data.h"
+#include "controls/core/selection_event_data.h"
 #include "controls/display/text_control_style.h"
 #include "items/text/interactive_text_item.h"
 #include "platform/url_launcher.h"

@@ -1425,6 +1425,9 @@ const std::pair<const char*, const char*> kTypesWithoutComponent[] = {
     {"expansionpanellist",
      "no Material 3 component: its header rows are list items (checked with \"listtile\"), "
      "each panel on surface-container-low raised to elevation 2"},
+    {"markdown",
+     "no Material 3 component: text in the theme's type scale, links in primary, code blocks on "
+     "surface-container-highest in on-surface-variant unless a code theme colors them"},
 };
 
 // ---- Comparing ----------------------------------------------------------------------------

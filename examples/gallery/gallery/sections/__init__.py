@@ -4,9 +4,9 @@ from dataclasses import dataclass
 from typing import Callable
 
 from gallery.sections import (buttons, canvas, charts, date_time_pickers, display, gestures,
-                              inputs, layout, lists, menus, navigation, overlays, pickers,
-                              progress, scale, scrolling, services, settings, sliders, tables,
-                              text, toggles)
+                              inputs, layout, lists, markdown, menus, navigation, overlays,
+                              pickers, progress, scale, scrolling, services, settings, sliders,
+                              tables, text, toggles)
 
 
 @dataclass(frozen=True)
@@ -58,6 +58,9 @@ SECTIONS = {
                       "tooltips, a live feed from the server, chart events.", charts.build),
     "gestures": Section("Gestures", "touch_app", "A drawing pad, taps and hover, wheel and "
                         "pinch, events that pass through.", gestures.build),
+    "markdown": Section("Markdown", "article", "A README with headings, lists, a table, "
+                        "an image and code in three languages in a chosen theme.",
+                        markdown.build),
     "services": Section("Window and services", "settings", "Window attributes, haptics, "
                         "file picking, announcements.", services.build),
     "scale": Section("Scale", "speed", "10,000 controls with live updates.", scale.build),

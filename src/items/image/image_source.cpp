@@ -1,4 +1,4 @@
-#include "controls/display/image_source.h"
+#include "items/image/image_source.h"
 
 #include "items/image/image_decoding.h"
 

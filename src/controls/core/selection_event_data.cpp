@@ -1,4 +1,4 @@
-#include "controls/display/selection_event_data.h"
+#include "controls/core/selection_event_data.h"
 
 #include "base/json_writer.h"
 

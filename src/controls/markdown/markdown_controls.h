@@ -1,0 +1,6 @@
+#pragma once
+
+class ControlRegistry;
+
+// "markdown".
+void registerMarkdownControls(ControlRegistry& registry);
