@@ -48,7 +48,6 @@ constexpr const char* kNotBuiltYet[] = {
     "dismissible",
     "cupertinocontextmenu",
     "cupertinocontextmenuaction",
-    "bottomappbar",
 };
 
 }  // namespace
