@@ -93,7 +93,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "services": {"outlinedbutton"},
                     "navigation": {"navigationbar", "navigationbardestination",
                                    "cupertinonavigationbar", "navigationrail",
-                                   "navigationraildestination", "tabs", "tab"},
+                                   "navigationraildestination", "tabs", "tab",
+                                   "bottomappbar", "floatingactionbutton"},
                     "scale": {"text"}}
         self.assertEqual(set(expected), set(SECTIONS))
         for key, types in expected.items():
