@@ -91,13 +91,15 @@ COMPARISONS = [
     Comparison("That chart: one point changed by the server, to the next frame, vs its first "
                "frame", "charts", "BM_LineChartPointUpdate", "BM_LineChartFirstFrame",
                "≥ 10× cheaper", 10.0, lower_is_better=False,
-               why_missed="Profile (perf on bench_charts --benchmark_filter=PointUpdate): the "
-               "points are taken over from the last read rather than read again, but each is "
-               "still copied into the new data set, and a point carries its tooltip style and "
-               "three point shapes inline: the copies and their page faults are the largest "
-               "share, before the software rasteriser. Keeping a point's rarely given styles "
-               "behind a shared pointer, or sharing unchanged series between data sets, is the "
-               "next step."),
+               why_missed="Profile (perf with DWARF call graphs on bench_charts "
+               "--benchmark_filter=PointUpdate): a point's rarely given styles now sit behind a "
+               "shared pointer, so the series read is about 3% of the update and the copies are "
+               "gone from the profile. About 75% is the software rasteriser stroking the whole "
+               "line again (the 100,000 points thinned to at most four a pixel column, 2 wide "
+               "with round joins) into the chart's picture: a change of one point repaints the "
+               "whole picture. About 11% is the chart's tree view model (a hash look-up per "
+               "point). Reaching 10x needs a repaint of only the columns the changed points "
+               "touch in the kept picture, stroking only the segments that cross them."),
     Comparison("Click round trip through the shell vs a C++ echo floor on loopback",
                "round_trip", "BM_ClickRoundTripThroughShell", "BM_EchoFloor", "≤ 2×", 2.0,
                note="The responder is C++ in both; the difference is the shell's own work."),

@@ -94,7 +94,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "markdown": {"markdown", "outlinedbutton"},
                     "navigation": {"navigationbar", "navigationbardestination",
                                    "cupertinonavigationbar", "navigationrail",
-                                   "navigationraildestination", "tabs", "tab"},
+                                   "navigationraildestination", "tabs", "tab",
+                                   "bottomappbar", "floatingactionbutton"},
                     "menus": {"menubar", "submenubutton", "menuitembutton", "popupmenubutton",
                               "cupertinoactionsheet", "cupertinocontextmenu"},
                     "scale": {"text"}}

@@ -41,7 +41,6 @@ constexpr const char* kNotBuiltYet[] = {
     "dropdown",
     "dropdownm2",
     "dismissible",
-    "bottomappbar",
 };
 
 }  // namespace

@@ -115,7 +115,8 @@ class Gallery:
 
     def _section_view(self, route, section):
         content = Control("column", *section.build(self), spacing=20, expand=True)
+        parts, attrs = section.view_parts(self) if section.view_parts else ([], {})
         return Control("view", self._app_bar(section.title),
                        Control("row", content, self.log.panel(), spacing=16,
                                verticalAlignment="start"),
-                       route=route, padding=24, scroll="auto")
+                       *parts, route=route, padding=24, scroll="auto", **attrs)

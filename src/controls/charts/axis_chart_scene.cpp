@@ -136,8 +136,9 @@ void AxisChartScene::paintUnderData(QPainter& painter, const AxisChartGeometry& 
     paintGrid(painter, geometry);
 }
 
-void AxisChartScene::paintDefaultLabels(QPainter& painter,
-                                        const AxisChartGeometry& geometry) const {
+void AxisChartScene::forEachDefaultLabel(
+    const AxisChartGeometry& geometry,
+    const std::function<void(const StyledParagraph&, QPointF center)>& visit) const {
     for (const ChartSide side : kSides) {
         const ChartAxis& axis = frame_.axes.at(side);
         if (!axis.showLabels || !axis.labels.empty()) {
@@ -147,12 +148,39 @@ void AxisChartScene::paintDefaultLabels(QPainter& painter,
         const double interval = tickInterval(side, geometry);
         for (const AxisMark& mark : marks(side, geometry)) {
             const auto text = chartParagraph(axisNumberText(mark.value, interval), labelStyle_);
-            const QPointF center = horizontal(side) ? QPointF(mark.position, band.center().y())
-                                                    : QPointF(band.center().x(), mark.position);
-            paintCenteredParagraph(painter, *text, center,
-                                   labelStyle_.color.value_or(QColor(Qt::black)));
+            visit(*text, horizontal(side) ? QPointF(mark.position, band.center().y())
+                                          : QPointF(band.center().x(), mark.position));
         }
     }
+}
+
+void AxisChartScene::paintDefaultLabels(QPainter& painter,
+                                        const AxisChartGeometry& geometry) const {
+    const QColor color = labelStyle_.color.value_or(QColor(Qt::black));
+    forEachDefaultLabel(geometry, [&](const StyledParagraph& text, QPointF center) {
+        paintCenteredParagraph(painter, text, center, color);
+    });
+}
+
+QMarginsF AxisChartScene::labelOverhang(QSizeF size,
+                                        const std::vector<QSizeF>& placedSizes) const {
+    const QRectF box(QPointF(), size);
+    QRectF reach = box;
+    auto include = [&](QPointF center, QSizeF extent) {
+        reach |= QRectF(center - QPointF(extent.width() / 2, extent.height() / 2), extent);
+    };
+    const std::vector<std::optional<QPointF>> centers = childCenters(size);
+    for (std::size_t i = 0; i < placedRoles_.size() && i < placedSizes.size(); ++i) {
+        // A title is centred on its whole band: only labels sit on the ends.
+        if (!placedRoles_[i].title && centers[i]) {
+            include(*centers[i], placedSizes[i]);
+        }
+    }
+    forEachDefaultLabel(geometry(size), [&](const StyledParagraph& text, QPointF center) {
+        include(center, text.size());
+    });
+    return QMarginsF(box.left() - reach.left(), box.top() - reach.top(),
+                     reach.right() - box.right(), reach.bottom() - box.bottom());
 }
 
 void AxisChartScene::paintOverData(QPainter& painter, const AxisChartGeometry& geometry) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ struct AxisMark {
 class AxisChartScene : public ChartScene {
 public:
     std::vector<std::optional<QPointF>> childCenters(QSizeF size) const override;
+    QMarginsF labelOverhang(QSizeF size, const std::vector<QSizeF>& placedSizes) const override;
 
     AxisChartGeometry geometry(QSizeF size) const;
     const AxisChartFrame& frame() const { return frame_; }
@@ -44,6 +46,11 @@ private:
     };
     double tickInterval(ChartSide side, const AxisChartGeometry& geometry) const;
     void paintGrid(QPainter& painter, const AxisChartGeometry& geometry) const;
+    // The chart's own numbers of the axes that show labels without label controls, each
+    // laid out and centred on its tick.
+    void forEachDefaultLabel(
+        const AxisChartGeometry& geometry,
+        const std::function<void(const StyledParagraph&, QPointF center)>& visit) const;
     void paintDefaultLabels(QPainter& painter, const AxisChartGeometry& geometry) const;
 
     AxisChartFrame frame_;

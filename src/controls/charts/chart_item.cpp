@@ -47,6 +47,7 @@ void ChartItem::setScene(std::shared_ptr<const ChartScene> scene) {
     }
     overlay_->show(scene_, shown_);
     pictureChanged();
+    updateLabelRoom(QSizeF(width(), height()));
     placeChildren();
 }
 
@@ -59,6 +60,7 @@ QSizeF ChartItem::performLayout(const BoxConstraints& constraints) {
     for (LayoutBox* child : LayoutBox::children()) {
         child->layout(BoxConstraints::loose(size));
     }
+    updateLabelRoom(size);
     placeChildren(size);
     return size;
 }
@@ -75,11 +77,44 @@ void ChartItem::placeChildren() {
     placeChildren(QSizeF(width(), height()));
 }
 
+QRectF ChartItem::sceneBox(QSizeF size) const {
+    return QRectF(QPointF(), size).marginsRemoved(labelRoom_).normalized();
+}
+
+void ChartItem::updateLabelRoom(QSizeF size) {
+    if (!scene_) {
+        return;
+    }
+    std::vector<QSizeF> sizes;
+    for (const LayoutBox* child : LayoutBox::children()) {
+        sizes.push_back(child->size());
+    }
+    QMarginsF room = scene_->labelOverhang(size, sizes);
+    // No side takes more than a quarter of the chart for its room.
+    room = QMarginsF(std::clamp(room.left(), 0.0, size.width() / 4),
+                     std::clamp(room.top(), 0.0, size.height() / 4),
+                     std::clamp(room.right(), 0.0, size.width() / 4),
+                     std::clamp(room.bottom(), 0.0, size.height() / 4));
+    if (room == labelRoom_) {
+        return;
+    }
+    labelRoom_ = room;
+    placeOverlay(size);
+    pictureChanged();
+}
+
+void ChartItem::placeOverlay(QSizeF size) {
+    const QRectF box = sceneBox(size);
+    overlay_->setPosition(box.topLeft());
+    overlay_->setSize(box.size());
+}
+
 void ChartItem::placeChildren(QSizeF size) {
     if (!scene_) {
         return;
     }
-    const std::vector<std::optional<QPointF>> centers = scene_->childCenters(size);
+    const QRectF box = sceneBox(size);
+    const std::vector<std::optional<QPointF>> centers = scene_->childCenters(box.size());
     const std::vector<LayoutBox*>& placed = LayoutBox::children();
     for (std::size_t i = 0; i < placed.size(); ++i) {
         LayoutBox* child = placed[i];
@@ -90,7 +125,7 @@ void ChartItem::placeChildren(QSizeF size) {
         }
         if (shown) {
             const QSizeF childSize = child->size();
-            child->setOffset(centers[i].value() -
+            child->setOffset(box.topLeft() + centers[i].value() -
                              QPointF(childSize.width() / 2, childSize.height() / 2));
         }
     }
@@ -105,8 +140,11 @@ QSGNode* ChartItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (dirty_) {
         dirty_ = false;
         const QSizeF size(width(), height());
-        picture_.paint(*this, scene_ ? QRectF(QPointF(), size) : QRectF(),
-                       [&](QPainter& painter) { scene_->paint(painter, size); });
+        const QRectF box = sceneBox(size);
+        picture_.paint(*this, scene_ ? QRectF(QPointF(), size) : QRectF(), [&](QPainter& painter) {
+            painter.translate(box.topLeft());
+            scene_->paint(painter, box.size());
+        });
         ++paints_;
         return picture_.updateNode(*this, oldNode);
     }
@@ -116,7 +154,7 @@ QSGNode* ChartItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
 void ChartItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     LayoutItem<LayoutBox>::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        overlay_->setSize(newGeometry.size());
+        placeOverlay(newGeometry.size());
         pictureChanged();
     }
 }
@@ -132,7 +170,8 @@ void ChartItem::touch(ChartTouchKind kind, QPointF position) {
     if (!scene_) {
         return;
     }
-    const ChartTouch touched = scene_->touchAt(position, QSizeF(width(), height()));
+    const QRectF box = sceneBox(QSizeF(width(), height()));
+    const ChartTouch touched = scene_->touchAt(position - box.topLeft(), box.size());
     const bool shows = scene_->showsTouches() && chartTouchShowsItems(kind);
     shown_ = shows ? touched : ChartTouch{};
     overlay_->show(scene_, shown_);

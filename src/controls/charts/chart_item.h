@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QQuickItem>
 #include <QTimer>
 #include <functional>
@@ -15,7 +16,8 @@ class ChartOverlayItem;
 
 // The item of a chart: it fills what its parent offers (300 high when the height is
 // unbounded), draws the scene's picture, places the scene's child controls (axis titles and
-// labels, badges) and turns the pointer into touches.
+// labels, badges) and turns the pointer into touches. The scene is drawn inside the room its
+// end labels need (half of a label at each end of an axis), so that they are not cut.
 //
 // The picture is painted once per scene and size into a texture. Touches move only the
 // overlay, a child item that paints the tooltips and indicators of the touched items, so
@@ -63,6 +65,11 @@ private:
     void pictureChanged();
     void placeChildren();
     void placeChildren(QSizeF size);
+    // Keeps the room that the end labels of the scene need at `size` free around it.
+    void updateLabelRoom(QSizeF size);
+    // Where the scene lies inside an item of `size`: inside the labels' room.
+    QRectF sceneBox(QSizeF size) const;
+    void placeOverlay(QSizeF size);
 
     std::shared_ptr<const ChartScene> scene_;
     std::unique_ptr<ChartOverlayItem> overlay_;
@@ -72,6 +79,7 @@ private:
     QPointF pressAt_;
     QTimer longPress_;
     PaintedPicture picture_;
+    QMarginsF labelRoom_;
     bool dirty_ = true;
     int paints_ = 0;
 };

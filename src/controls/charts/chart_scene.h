@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
@@ -42,6 +43,14 @@ public:
     const std::vector<Control>& placedChildren() const { return placed_; }
     // The centre of each placed child for this size; none hides the child.
     virtual std::vector<std::optional<QPointF>> childCenters(QSizeF size) const = 0;
+    // How far, per side, the labels at the ends of the axes reach out of a box of `size`;
+    // `placedSizes`: the sizes of the placed children, in order. The chart keeps this room
+    // free around the scene so that they show whole.
+    virtual QMarginsF labelOverhang(QSizeF size, const std::vector<QSizeF>& placedSizes) const {
+        Q_UNUSED(size);
+        Q_UNUSED(placedSizes);
+        return {};
+    }
 
 protected:
     std::vector<Control> placed_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,21 +32,32 @@ struct ChartSelectedLine {
     bool operator==(const ChartSelectedLine&) const = default;
 };
 
+// What a point rarely gives: its own tooltip style and shapes. Kept apart and shared, so that
+// the many points that give none stay small to copy and to compare.
+struct LineChartPointStyle {
+    std::optional<TextStyle> tooltipStyle;
+    std::optional<ChartPointShape> point;
+    std::optional<ChartPointShape> selectedPoint;
+    std::optional<ChartSelectedLine> selectedLine;
+    bool empty() const { return *this == LineChartPointStyle{}; }
+    bool operator==(const LineChartPointStyle&) const = default;
+};
+
 struct LineChartPoint {
     double x = 0;
     double y = 0;
     QString tooltip;
-    std::optional<TextStyle> tooltipStyle;
     TextAlign tooltipAlign = TextAlign::center;
     bool showTooltip = true;
     bool selected = false;
     bool showAboveLine = true;
     bool showBelowLine = true;
-    std::optional<ChartPointShape> point;
-    std::optional<ChartPointShape> selectedPoint;
-    std::optional<ChartSelectedLine> selectedLine;
+    // None when the point gives no style of its own.
+    std::shared_ptr<const LineChartPointStyle> style;
+
+    const LineChartPointStyle& ownStyle() const;
     bool finite() const;
-    bool operator==(const LineChartPoint&) const = default;
+    bool operator==(const LineChartPoint& other) const;
 };
 
 // The area between a line and the top or the bottom of the plot.

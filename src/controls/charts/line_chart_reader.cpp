@@ -58,8 +58,21 @@ std::optional<LineChartArea> readArea(const Control& control, const ColorSchemeL
 
 }  // namespace
 
+const LineChartPointStyle& LineChartPoint::ownStyle() const {
+    static const LineChartPointStyle none;
+    return style ? *style : none;
+}
+
 bool LineChartPoint::finite() const {
     return std::isfinite(x) && std::isfinite(y);
+}
+
+bool LineChartPoint::operator==(const LineChartPoint& other) const {
+    return x == other.x && y == other.y && tooltip == other.tooltip &&
+           tooltipAlign == other.tooltipAlign && showTooltip == other.showTooltip &&
+           selected == other.selected && showAboveLine == other.showAboveLine &&
+           showBelowLine == other.showBelowLine &&
+           (style == other.style || ownStyle() == other.ownStyle());
 }
 
 std::optional<ChartPointShape> chartPointShapeFromJson(const ColorSchemeLookup* theme,
@@ -126,17 +139,21 @@ LineChartPoint readLineChartPoint(const Control& control, const ColorSchemeLooku
     point.y = control.attrDouble(QStringLiteral("y"), 0.0).value_or(0.0);
     point.tooltip =
         control.attrString(QStringLiteral("tooltip")).value_or(defaultTooltipText(point.y));
-    point.tooltipStyle = parseTextStyle(theme, control, QStringLiteral("tooltipStyle"));
     point.tooltipAlign =
         *parseTextAlign(control.attrString(QStringLiteral("tooltipAlign")), TextAlign::center);
     point.showTooltip = *control.attrBool(QStringLiteral("showTooltip"), true);
     point.selected = *control.attrBool(QStringLiteral("selected"), false);
     point.showAboveLine = *control.attrBool(QStringLiteral("showAboveLine"), true);
     point.showBelowLine = *control.attrBool(QStringLiteral("showBelowLine"), true);
-    point.point = parsePointShape(theme, control, "point", ChartPointShape::defaultPoint());
-    point.selectedPoint =
+    LineChartPointStyle style;
+    style.tooltipStyle = parseTextStyle(theme, control, QStringLiteral("tooltipStyle"));
+    style.point = parsePointShape(theme, control, "point", ChartPointShape::defaultPoint());
+    style.selectedPoint =
         parsePointShape(theme, control, "selectedPoint", ChartPointShape::defaultSelected());
-    point.selectedLine = parseSelectedLine(theme, control);
+    style.selectedLine = parseSelectedLine(theme, control);
+    if (!style.empty()) {
+        point.style = std::make_shared<const LineChartPointStyle>(std::move(style));
+    }
     return point;
 }
 

@@ -242,7 +242,8 @@ void LineChartScene::paint(QPainter& painter, QSizeF size) const {
         }
         for (int p = 0; p < int(series.points.size()); ++p) {
             const LineChartPoint& point = series.points[std::size_t(p)];
-            const ChartPointShape& shape = point.point ? *point.point : *series.point;
+            const auto& own = point.ownStyle().point;
+            const ChartPointShape& shape = own ? *own : *series.point;
             if (point.finite() && !shape.hidden()) {
                 paintChartPoint(painter, laid.point(point.x, point.y), shape, pointColor({s, p}));
             }
@@ -255,9 +256,9 @@ void LineChartScene::paint(QPainter& painter, QSizeF size) const {
         }
         for (int p = 0; p < int(series.points.size()); ++p) {
             const LineChartPoint& point = series.points[std::size_t(p)];
-            if (point.point && point.finite() && !point.point->hidden()) {
-                paintChartPoint(painter, laid.point(point.x, point.y), *point.point,
-                                pointColor({s, p}));
+            const auto& own = point.ownStyle().point;
+            if (own && point.finite() && !own->hidden()) {
+                paintChartPoint(painter, laid.point(point.x, point.y), *own, pointColor({s, p}));
             }
         }
     }
@@ -314,8 +315,8 @@ std::vector<ChartTooltipItem> LineChartScene::tooltipItems(
         style.color = series.gradient && !series.gradient->colors.empty()
                           ? series.gradient->colors.front()
                           : series.color;
-        if (point.tooltipStyle) {
-            style = mergeTextStyle(style, *point.tooltipStyle);
+        if (const auto& own = point.ownStyle().tooltipStyle) {
+            style = mergeTextStyle(style, *own);
         }
         items.push_back({point.tooltip, style, point.tooltipAlign});
     }
@@ -345,13 +346,13 @@ void LineChartScene::paintIndicator(QPainter& painter, const ChartSpot& spot,
     const LineChartPoint& point = pointOf(spot);
     const QColor color = pointColor(spot);
     const ChartSelectedLine line =
-        point.selectedLine.value_or(series.selectedLine.value_or(ChartSelectedLine{}));
+        point.ownStyle().selectedLine.value_or(series.selectedLine.value_or(ChartSelectedLine{}));
     const double from = data_->pointLineStart.value_or(geometry.y.min);
     const double to = data_->pointLineEnd.value_or(point.y);
     paintChartLine(painter, geometry.clampedPoint(point.x, from),
                    geometry.clampedPoint(point.x, to),
                    {line.color.value_or(color), line.width, line.dashPattern});
-    const ChartPointShape shape = point.selectedPoint.value_or(
+    const ChartPointShape shape = point.ownStyle().selectedPoint.value_or(
         series.selectedPoint.value_or(ChartPointShape::defaultSelected()));
     paintChartPoint(painter, geometry.clampedPoint(point.x, point.y), shape, color);
 }

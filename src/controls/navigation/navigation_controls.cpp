@@ -1,6 +1,7 @@
 #include "controls/navigation/navigation_controls.h"
 
 #include "controls/core/control_registry.h"
+#include "controls/navigation/bottom_app_bar_control.h"
 #include "controls/navigation/navigation_bar_control.h"
 #include "controls/navigation/navigation_rail_control.h"
 #include "controls/navigation/page_control.h"
@@ -13,4 +14,5 @@ void registerNavigationControls(ControlRegistry& registry) {
                  &makeControl<CupertinoNavigationBarControl>);
     registry.add("navigationrail", "NavigationRail", &makeControl<NavigationRailControl>);
     registry.add("tabs", "Tabs", &makeControl<TabsControl>);
+    registry.add("bottomappbar", "BottomAppBar", &makeControl<BottomAppBarControl>);
 }

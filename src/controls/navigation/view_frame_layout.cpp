@@ -50,7 +50,31 @@ QSizeF ViewFrameLayout::performLayout(const BoxConstraints& constraints) {
         layer->layout(BoxConstraints::tight(frame));
         layer->setOffset({0, 0});
     }
+    showFabToBottomBar();
     return frame;
+}
+
+void ViewFrameLayout::showFabToBottomBar() const {
+    if (parts_.bottomBar == nullptr) {
+        return;
+    }
+    // The wrappers of the bar's control each hold one child; the bar is the innermost.
+    LayoutBox* box = parts_.bottomBar;
+    QPointF origin = box->offset();
+    auto* bar = dynamic_cast<FloatingButtonNotch*>(box);
+    while (bar == nullptr && box->children().size() == 1) {
+        box = box->children().front();
+        origin += box->offset();
+        bar = dynamic_cast<FloatingButtonNotch*>(box);
+    }
+    if (bar == nullptr) {
+        return;
+    }
+    std::optional<QRectF> button;
+    if (parts_.fab != nullptr && parts_.fab->hasLayout()) {
+        button = QRectF(parts_.fab->offset() - origin, parts_.fab->size());
+    }
+    bar->setFloatingButtonArea(button);
 }
 
 QPointF ViewFrameLayout::fabOffset(QSizeF frame, QSizeF fab, double appBarBottom,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+#include <optional>
 #include <vector>
 
 #include "layout/layout_box.h"
@@ -16,6 +18,15 @@ struct FabLocation {
 // A location name ("endFloat", "centerDocked", "startTop", "miniEndFloat" ...) in any letter
 // case; unknown names give the default, end float.
 FabLocation parseFabLocation(const std::optional<QString>& name);
+
+// A bottom bar that cuts a notch around the floating action button: the frame tells it where
+// the button lies after each layout.
+class FloatingButtonNotch {
+public:
+    virtual ~FloatingButtonNotch() = default;
+    // The button's box in the bar's coordinates; none when there is no button.
+    virtual void setFloatingButtonArea(const std::optional<QRectF>& area) = 0;
+};
 
 // The frame of a view: the app bar across the top, the bottom bar across the bottom, the body
 // filling what is between, the floating action button over them and the drawers' layers over
@@ -51,6 +62,9 @@ protected:
 
 private:
     QPointF fabOffset(QSizeF frame, QSizeF fab, double appBarBottom, double bottomBarTop) const;
+    // Tells a bottom bar that notches itself (under the wrappers of its control) where the
+    // floating action button lies.
+    void showFabToBottomBar() const;
 
     Parts parts_;
     FabLocation fabLocation_;

@@ -224,3 +224,61 @@ TEST(LineChartControl, IsThreeHundredHighInAColumnWithoutAHeight) {
     MountedTree tree(page, "col", {400, 600});
     EXPECT_DOUBLE_EQ(tree.rect("root").height(), 300.0);
 }
+
+// The numbers and label controls at the ends of an axis sit on the plot's corners: the chart
+// keeps room for their outer halves instead of cutting them at its edge.
+TEST(LineChartControl, LabelsAtTheEndsOfTheAxesShowWhole) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> bottomLabels;  // none: the chart's numbers
+    };
+    const std::vector<Case> cases = {
+        {"the chart's numbers", {}},
+        {"a label control at the last tick", {{"10", "Friday"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartTree chart(QStringLiteral("linechart"),
+                        R"("minx":"0","maxx":"10","miny":"0","maxy":"10","border":)" +
+                            jsonAttr(R"({"t":{"c":"#0000ff","w":1},"r":{"c":"#0000ff","w":1}})"));
+        chart.axis("l", R"("labelsSize":"40")");
+        chart.axis("b", R"("labelsInterval":"5")", {}, c.bottomLabels);
+        MountedTree tree(chart.page(), "root", {400, 300});
+        ASSERT_TRUE(waitForPaints(tree));
+        const QImage image = saveScreenshot(tree.window, QStringLiteral("linechart-ends-%1")
+                                                             .arg(c.name)
+                                                             .replace(' ', '-'));
+        // The plot's top and right edges: the blue border lines.
+        int top = -1;
+        for (int y = 0; y < 150 && top < 0; ++y) {
+            top = near(image.pixelColor(200, y), kBlue) ? y : -1;
+        }
+        int right = -1;
+        for (int x = 399; x > 200 && right < 0; --x) {
+            right = near(image.pixelColor(x, 150), kBlue) ? x : -1;
+        }
+        ASSERT_GT(top, 0);
+        ASSERT_LT(right, 399);
+        // The ink of the top number of the left axis, and of the last label under the plot.
+        auto inkBox = [&](QRect area) {
+            QRect ink;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (!near(pixel, kWhite, 60) && !near(pixel, kBlue)) {
+                        ink |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            return ink;
+        };
+        const QRect topNumber = inkBox(QRect(0, 0, 38, top + 12));
+        const QRect lastLabel = inkBox(QRect(right - 40, 300 - 22, 400 - (right - 40), 22));
+        ASSERT_FALSE(topNumber.isEmpty());
+        ASSERT_FALSE(lastLabel.isEmpty());
+        EXPECT_GT(topNumber.top(), 0);
+        EXPECT_NEAR(topNumber.center().y(), top, 2);
+        EXPECT_LT(lastLabel.right(), 399);
+        EXPECT_NEAR(lastLabel.center().x(), right, 2);
+    }
+}

@@ -18,6 +18,7 @@
 #include "controls/menus/menu_bar_item.h"
 #include "controls/menus/menu_surface.h"
 #include "controls/navigation/appbar_layout.h"
+#include "controls/navigation/bottom_app_bar_item.h"
 #include "controls/navigation/drawer_destination_item.h"
 #include "controls/overlays/banner_item.h"
 #include "controls/overlays/dialog_body_item.h"
@@ -496,6 +497,22 @@ OurValue appBarValue(const ThemeCase& theme, bool height) {
     return height ? OurValue(bar->height()) : OurValue(bar->color());
 }
 
+// A view's bottom app bar: its height and the pixel in its middle.
+struct BottomAppBarValues {
+    double height = 0;
+    QColor pixel;
+};
+
+BottomAppBarValues bottomAppBarValues(const ThemeCase& theme) {
+    MountedPage page(theme, R"("bar")", R"({"i":"bar","p":"v","t":"bottomappbar","c":[]})");
+    auto* bar = findItem<BottomAppBarItem>(page.tree.item("v"));
+    if (bar == nullptr) {
+        ADD_FAILURE() << "no bottom app bar";
+        return {};
+    }
+    return {bar->height(), page.pixelIn("bar")};
+}
+
 DividerSettings dividerSettings(const ThemeCase& theme) {
     MountedPage page(theme, R"("d")", R"({"i":"d","p":"v","t":"divider"})");
     auto* divider = findItem<DividerItem>(page.tree.item("d"));
@@ -968,6 +985,10 @@ const MountedRow kMountedRows[] = {
      }},
     {"top-app-bar-small", "headline-tracking",
      [](const ThemeCase& t) -> OurValue { return appBarTitleStyle(t).letterSpacing.value_or(0); }},
+    {"bottom-app-bar", "container-color",
+     [](const ThemeCase& t) -> OurValue { return bottomAppBarValues(t).pixel; }},
+    {"bottom-app-bar", "container-height",
+     [](const ThemeCase& t) -> OurValue { return bottomAppBarValues(t).height; }},
     {"divider", "color", [](const ThemeCase& t) -> OurValue { return dividerSettings(t).color; }},
     {"divider", "thickness",
      [](const ThemeCase& t) -> OurValue { return dividerSettings(t).thickness; }},
@@ -1342,6 +1363,7 @@ const std::pair<const char*, const char*> kTypeComponents[] = {
     {"page", "top-app-bar-small"},
     {"page", "navigation-drawer"},
     {"navigationbar", "navigation-bar"},
+    {"bottomappbar", "bottom-app-bar"},
     {"navigationrail", "navigation-rail"},
     {"tabs", "primary-navigation-tab"},
     {"tabs", "secondary-navigation-tab"},

@@ -1,7 +1,7 @@
 """The sections of the gallery, in the order of the home view."""
 
 from dataclasses import dataclass
-from typing import Callable
+from typing import Callable, Optional
 
 from gallery.sections import (buttons, canvas, charts, date_time_pickers, display, gestures,
                               inputs, layout, lists, markdown, menus, navigation, overlays,
@@ -15,6 +15,9 @@ class Section:
     icon: str
     summary: str
     build: Callable  # build(gallery) -> list of controls
+    # view_parts(gallery) -> (controls, attributes) the section's view holds besides its
+    # content: bars and buttons that frame the whole view.
+    view_parts: Optional[Callable] = None
 
 
 SECTIONS = {
@@ -51,7 +54,8 @@ SECTIONS = {
     "progress": Section("Progress", "hourglass_empty", "Progress bars, rings and activity "
                         "indicators, animations.", progress.build),
     "navigation": Section("Navigation", "explore", "Navigation bars, the iOS tab bar, "
-                          "navigation rails and tabs.", navigation.build),
+                          "navigation rails, tabs and the bottom app bar.", navigation.build,
+                          navigation.view_parts),
     "canvas": Section("Canvas", "brush", "Shapes, paints, gradients, dashes and text drawn "
                       "on a canvas.", canvas.build),
     "charts": Section("Charts", "show_chart", "Line, bar and pie charts: axes, grid, "

@@ -1,4 +1,4 @@
-"""Navigation bars, the iOS tab bar, navigation rails and tabs."""
+"""Navigation bars, the iOS tab bar, navigation rails, tabs and the bottom app bar."""
 
 from vanu_kit import Control
 
@@ -80,3 +80,16 @@ def build(gallery):
         demo("Tabs", tabs, secondary,
              note="click is logged at once, change once the selection has settled"),
     ]
+
+
+def view_parts(gallery):
+    """The section's view keeps a bottom app bar, its floating action button docked in a notch
+    that follows the button's shape."""
+    log = gallery.log
+    actions = [log.watch(Control("iconbutton", icon=icon, tooltip=tip(text)), "click")
+               for icon, text in (("menu", "Menu"), ("search", "Search"),
+                                  ("favorite_border", "Favorites"))]
+    bar = Control("bottomappbar", Control("row", *actions, role="content"),
+                  shape="auto", notchMargin=6)
+    fab = log.watch(Control("floatingactionbutton", icon="add", role="fab"), "click")
+    return [bar, fab], {"floatingActionButtonLocation": "endDocked"}
