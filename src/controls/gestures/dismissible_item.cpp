@@ -17,8 +17,6 @@ DismissibleItem::DismissibleItem()
       secondary_(std::make_unique<LayoutItem<ConstrainedBox>>()),
       content_(std::make_unique<LayoutItem<ConstrainedBox>>()),
       alive_(std::make_shared<DismissibleItem*>(this)) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setFiltersChildMouseEvents(true);
     for (LayoutItem<ConstrainedBox>* box : {background_.get(), secondary_.get(), content_.get()}) {
         box->setParentItem(this);
         insertChild(box);
@@ -113,32 +111,6 @@ void DismissibleItem::applyMovement() {
     setClip(moved);
 }
 
-bool DismissibleItem::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return onMouse(*static_cast<const QMouseEvent*>(event));
-        default:
-            return false;
-    }
-}
-
-void DismissibleItem::mousePressEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void DismissibleItem::mouseMoveEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
-void DismissibleItem::mouseReleaseEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
 void DismissibleItem::mouseUngrabEvent() {
     press_.reset();
     if (phase_ == Phase::dragging) {
@@ -207,12 +179,11 @@ void DismissibleItem::dragBy(double pixels) {
 }
 
 void DismissibleItem::release(double velocity) {
-    if (window() != nullptr && window()->mouseGrabberItem() == this) {
-        ungrabMouse();
-    }
+    // Before letting go of the pointer: the ungrab must not release again.
+    phase_ = Phase::idle;
+    letGoOfMouse();
     const double movement = move_->value();
     if (movement == 0) {
-        phase_ = Phase::idle;
         return;
     }
     const double threshold = settings_.threshold(directionOf(movement));

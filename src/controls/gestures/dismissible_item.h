@@ -7,6 +7,7 @@
 #include "animation/implicit_animator.h"
 #include "controls/gestures/dismiss_settings.h"
 #include "controls/gestures/velocity_tracker.h"
+#include "controls/gestures/mouse_watching_item.h"
 #include "items/layout_item.h"
 #include "layout/constrained_box.h"
 
@@ -38,7 +39,7 @@ struct DismissCallbacks {
 // asked; a yes collapses the item to nothing along the swipe's cross axis, a no slides the
 // content back. The drag takes the pointer once it moves past the slop, so a button in the
 // content still gets its clicks.
-class DismissibleItem final : public LayoutItem<LayoutBox> {
+class DismissibleItem final : public MouseWatchingItem<LayoutBox> {
 public:
     static constexpr double kSlop = 4;
     // Logical pixels per second: a faster swipe along the axis dismisses whatever its length.
@@ -61,16 +62,12 @@ public:
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
-    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
 
 private:
     enum class Phase { idle, dragging, settling, asking, collapsing, dismissed };
 
-    bool onMouse(const QMouseEvent& event);
+    bool onMouse(const QMouseEvent& event) override;
     double along(QPointF point) const;
     double extent() const;
     // The direction of a movement's sign along the axis.

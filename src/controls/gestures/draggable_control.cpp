@@ -63,7 +63,7 @@ ItemNode DraggableControl::build(const ControlBuild& build) {
                              ? QStringLiteral("Draggable.onDragStarted ")
                              : QStringLiteral("Draggable.onDragCompleted ")) +
                         id);
-             backend->triggerControlEvent(id, name, data);
+             backend->triggerControlEvent(id, name, data.isNull() ? QStringLiteral("") : data);
          }});
     item_->setFeedbackOpacity(feedback_ ? 1.0 : kDefaultFeedbackOpacity);
     showChildren();

@@ -10,8 +10,6 @@
 DraggableItem::DraggableItem()
     : source_(std::make_unique<LayoutItem<ConstrainedBox>>()),
       feedback_(std::make_unique<LayoutItem<ConstrainedBox>>()) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setFiltersChildMouseEvents(true);
     source_->setParentItem(this);
     source_->setCursor(Qt::OpenHandCursor);
     feedback_->setCursor(Qt::ClosedHandCursor);
@@ -70,31 +68,6 @@ double DraggableItem::computeMaxIntrinsicHeight(double width) const {
 }
 std::optional<double> DraggableItem::computeBaseline() const {
     return source_->baseline();
-}
-
-bool DraggableItem::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return onMouse(*static_cast<const QMouseEvent*>(event));
-        default:
-            return false;
-    }
-}
-
-void DraggableItem::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(onMouse(*event) || event->button() == Qt::LeftButton);
-}
-
-void DraggableItem::mouseMoveEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
-void DraggableItem::mouseReleaseEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
 }
 
 void DraggableItem::mouseUngrabEvent() {
@@ -188,9 +161,7 @@ void DraggableItem::dragTo(QPointF scene) {
     placeFeedback();
     DropTargetItem* over = DropTargetItem::at(window(), scene);
     if (over != target_.data()) {
-        if (target_ && accepted_) {
-            target_->leave(settings_.data);
-        }
+        leaveTarget();
         setTarget(over);
         accepted_ = over != nullptr && over->enter(settings_.data);
     }
@@ -203,6 +174,9 @@ void DraggableItem::drop() {
     QPointer<DropTargetItem> target = target_;
     const bool accepted = accepted_;
     const QPointF at = feedbackPosition();
+    if (!accepted) {
+        leaveTarget();
+    }
     endDrag(false);
     if (target && accepted) {
         target->accept(settings_.data, at);
@@ -212,18 +186,28 @@ void DraggableItem::drop() {
     }
 }
 
+void DraggableItem::leaveTarget() {
+    if (target_) {
+        if (accepted_) {
+            target_->leave(settings_.data);
+        } else {
+            target_->passBy();
+        }
+    }
+    setTarget(nullptr);
+    accepted_ = false;
+}
+
 void DraggableItem::endDrag(bool tellTarget, bool showSourceLater) {
-    if (tellTarget && target_ && accepted_) {
-        target_->leave(settings_.data);
+    if (tellTarget) {
+        leaveTarget();
     }
     setTarget(nullptr);
     accepted_ = false;
     dragging_ = false;
     pressScene_.reset();
     feedback_->setParentItem(nullptr);
-    if (window() != nullptr && window()->mouseGrabberItem() == this) {
-        ungrabMouse();
-    }
+    letGoOfMouse();
     markNeedsLayout();
     if (!callbacks_.onDragging) {
         return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "controls/gestures/drop_target_item.h"
+#include "controls/gestures/mouse_watching_item.h"
 #include "items/layout_item.h"
 #include "layout/constrained_box.h"
 #include "layout/layout_types.h"
@@ -39,7 +40,7 @@ struct DraggableCallbacks {
 //
 // The drop targets under the pointer are told of the item's arrival, moves, leaving and drop. A
 // target that goes while the drag is on ends the drag, and hears nothing more.
-class DraggableItem final : public LayoutItem<LayoutBox> {
+class DraggableItem final : public MouseWatchingItem<LayoutBox> {
 public:
     static constexpr double kSlop = 4;
 
@@ -64,15 +65,11 @@ protected:
     double computeMinIntrinsicHeight(double width) const override;
     double computeMaxIntrinsicHeight(double width) const override;
     std::optional<double> computeBaseline() const override;
-    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
 
 private:
     // Returns whether the event is the drag's (and is taken from the content).
-    bool onMouse(const QMouseEvent& event);
+    bool onMouse(const QMouseEvent& event) override;
     bool pastSlop(QPointF scene) const;
     void startDrag(QPointF scene);
     void dragTo(QPointF scene);
@@ -81,6 +78,8 @@ private:
     // `showSourceLater`: the owner hears of it on the next turn of the event loop.
     void endDrag(bool tellTarget, bool showSourceLater = false);
     void setTarget(DropTargetItem* target);
+    // The item leaves the target it is over (an accepting one hears of it).
+    void leaveTarget();
     void placeFeedback();
     QPointF feedbackPosition() const;
 

@@ -106,6 +106,11 @@ void DropTargetItem::leave(const DragData& data) {
     logCandidates();
 }
 
+void DropTargetItem::passBy() {
+    rejected_ = std::max(0, rejected_ - 1);
+    logCandidates();
+}
+
 void DropTargetItem::accept(const DragData& data, QPointF feedback) {
     accepted_ = std::max(0, accepted_ - 1);
     send("accept", "DragTarget.onAcceptWithDetails ", data, positionData(data, feedback));

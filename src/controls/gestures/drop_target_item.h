@@ -39,6 +39,8 @@ public:
     // `feedback`: where the dragged feedback's top left corner is, in the window.
     void move(const DragData& data, QPointF feedback);
     void leave(const DragData& data);
+    // A refused item goes on, or is let go: the target hears nothing of it.
+    void passBy();
     void accept(const DragData& data, QPointF feedback);
 
 private:

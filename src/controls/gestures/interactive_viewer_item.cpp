@@ -64,8 +64,6 @@ QString endData(int pointers, double scaleVelocity) {
 
 InteractiveViewerItem::InteractiveViewerItem()
     : content_(std::make_unique<LayoutItem<ConstrainedBox>>()) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setFiltersChildMouseEvents(true);
     setClip(true);
     content_->setParentItem(this);
     content_->setTransformOrigin(QQuickItem::TopLeft);
@@ -185,32 +183,6 @@ void InteractiveViewerItem::end(int pointers, double scaleVelocity) {
     }
 }
 
-bool InteractiveViewerItem::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return onMouse(*static_cast<const QMouseEvent*>(event));
-        default:
-            return false;
-    }
-}
-
-void InteractiveViewerItem::mousePressEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void InteractiveViewerItem::mouseMoveEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
-void InteractiveViewerItem::mouseReleaseEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
 void InteractiveViewerItem::mouseUngrabEvent() {
     press_.reset();
     if (panning_) {
@@ -255,9 +227,7 @@ bool InteractiveViewerItem::onMouse(const QMouseEvent& event) {
                 return false;
             }
             panning_ = false;
-            if (window() != nullptr && window()->mouseGrabberItem() == this) {
-                ungrabMouse();
-            }
+            letGoOfMouse();
             end(1, 0);
             // A pointer held still before the release does not glide.
             velocity_.add(time, local);
@@ -319,7 +289,7 @@ void InteractiveViewerItem::wheelEvent(QWheelEvent* event) {
 
 bool InteractiveViewerItem::event(QEvent* event) {
     if (event->type() != QEvent::NativeGesture) {
-        return LayoutItem<LayoutBox>::event(event);
+        return MouseWatchingItem<LayoutBox>::event(event);
     }
     const auto* gesture = static_cast<QNativeGestureEvent*>(event);
     const QPointF local = gesture->position();

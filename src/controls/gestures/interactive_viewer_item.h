@@ -10,6 +10,7 @@
 #include "controls/gestures/pointer_gestures.h"
 #include "controls/gestures/view_transform.h"
 #include "controls/gestures/velocity_tracker.h"
+#include "controls/gestures/mouse_watching_item.h"
 #include "items/layout_item.h"
 #include "layout/alignment.h"
 #include "layout/constrained_box.h"
@@ -47,7 +48,7 @@ struct ViewerSettings {
 //
 // Interactions report their start, their updates (at most one per update interval, on the
 // events' time stamps) and their end through the sink ("interaction_start", ...).
-class InteractiveViewerItem final : public LayoutItem<LayoutBox> {
+class InteractiveViewerItem final : public MouseWatchingItem<LayoutBox> {
 public:
     static constexpr double kSlop = 2;
 
@@ -65,16 +66,12 @@ public:
 
 protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
-    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
 
 private:
-    bool onMouse(const QMouseEvent& event);
+    bool onMouse(const QMouseEvent& event) override;
     void applyTransform();
     // The user's change: limited to the scale range and the boundary.
     void moveTo(ViewTransform transform);

@@ -6,34 +6,12 @@
 #include "items/list_reorder.h"
 
 ReorderGripItem::ReorderGripItem() {
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setFiltersChildMouseEvents(true);
     setCursor(Qt::OpenHandCursor);
 }
 
-bool ReorderGripItem::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return onMouse(*static_cast<const QMouseEvent*>(event));
-        default:
-            return false;
-    }
-}
-
 void ReorderGripItem::mousePressEvent(QMouseEvent* event) {
+    // Only a press that starts a move is the handle's: the list below may want the others.
     event->setAccepted(onMouse(*event));
-}
-
-void ReorderGripItem::mouseMoveEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
-}
-
-void ReorderGripItem::mouseReleaseEvent(QMouseEvent* event) {
-    onMouse(*event);
-    event->accept();
 }
 
 void ReorderGripItem::mouseUngrabEvent() {
@@ -75,9 +53,7 @@ void ReorderGripItem::finish() {
     ReorderDragTarget* list = list_;
     list_ = nullptr;
     if (list != nullptr) {
-        if (window() != nullptr && window()->mouseGrabberItem() == this) {
-            ungrabMouse();
-        }
+        letGoOfMouse();
         list->endDrag();
     }
 }
