@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QQuickWindow>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -65,6 +66,7 @@ QString endData(int pointers, double scaleVelocity) {
 InteractiveViewerItem::InteractiveViewerItem()
     : content_(std::make_unique<LayoutItem<ConstrainedBox>>()) {
     setClip(true);
+    setAcceptTouchEvents(true);
     content_->setParentItem(this);
     content_->setTransformOrigin(QQuickItem::TopLeft);
     insertChild(content_.get());
@@ -169,7 +171,7 @@ void InteractiveViewerItem::start(const ScaleSample& sample) {
     }
 }
 
-void InteractiveViewerItem::update(const ScaleSample& sample, qint64 timestamp) {
+void InteractiveViewerItem::reportUpdate(const ScaleSample& sample, qint64 timestamp) {
     if (!settings_.reports || !sink_ ||
         !updates_.pass(timestamp, sample.localFocal, settings_.updateIntervalMs)) {
         return;
@@ -219,7 +221,7 @@ bool InteractiveViewerItem::onMouse(const QMouseEvent& event) {
             velocity_.add(time, local);
             moveTo({transform_.scale, transform_.translation + (local - last_)});
             last_ = local;
-            update(sampleAt(local, 1), time);
+            reportUpdate(sampleAt(local, 1), time);
             return true;
         case QEvent::MouseButtonRelease:
             press_.reset();
@@ -283,8 +285,55 @@ void InteractiveViewerItem::wheelEvent(QWheelEvent* event) {
     } else {
         moveTo({transform_.scale, transform_.translation + pixels});
     }
-    update(sampleAt(local, trackpad ? 2 : 1), qint64(event->timestamp()));
+    reportUpdate(sampleAt(local, trackpad ? 2 : 1), qint64(event->timestamp()));
     wheelEnd_.start();
+}
+
+void InteractiveViewerItem::touchEvent(QTouchEvent* event) {
+    if (!settings_.panEnabled && !settings_.scaleEnabled) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    std::vector<ScaleTracker::Point> points;
+    for (const QEventPoint& point : event->points()) {
+        if (point.state() != QEventPoint::Released) {
+            points.push_back({mapFromScene(point.scenePosition()), point.scenePosition()});
+        }
+    }
+    if (points.empty()) {
+        endTouch();
+        return;
+    }
+    if (!touch_.isActive()) {
+        const ScaleSample sample = touch_.start(points);
+        touchScale_ = 1;
+        updates_.restartAt(sample.localFocal);
+        start(sample);
+        return;
+    }
+    QPointF focalDelta;
+    const ScaleSample sample = touch_.update(points, &focalDelta);
+    if (settings_.panEnabled) {
+        moveTo({transform_.scale, transform_.translation + focalDelta});
+    }
+    if (settings_.scaleEnabled && touchScale_ > 0) {
+        zoomAbout(sample.localFocal, sample.scale / touchScale_);
+    }
+    touchScale_ = sample.scale;
+    reportUpdate(sample, qint64(event->timestamp()));
+}
+
+void InteractiveViewerItem::touchUngrabEvent() {
+    endTouch();
+}
+
+void InteractiveViewerItem::endTouch() {
+    if (touch_.isActive()) {
+        const int pointers = touch_.pointerCount();
+        touch_.end();
+        end(pointers, 0);
+    }
 }
 
 bool InteractiveViewerItem::event(QEvent* event) {
@@ -306,7 +355,7 @@ bool InteractiveViewerItem::event(QEvent* event) {
                 start(sampleAt(local, 2));
             }
             zoomAbout(local, 1 + gesture->value());
-            update(sampleAt(local, 2), qint64(gesture->timestamp()));
+            reportUpdate(sampleAt(local, 2), qint64(gesture->timestamp()));
             wheelEnd_.start();
             break;
         case Qt::EndNativeGesture:

@@ -8,6 +8,7 @@
 #include "animation/implicit_animator.h"
 #include "controls/gestures/pointer_event_data.h"
 #include "controls/gestures/pointer_gestures.h"
+#include "controls/gestures/scale_tracker.h"
 #include "controls/gestures/view_transform.h"
 #include "controls/gestures/velocity_tracker.h"
 #include "controls/gestures/mouse_watching_item.h"
@@ -18,6 +19,7 @@
 class QMouseEvent;
 class QWheelEvent;
 class QNativeGestureEvent;
+class QTouchEvent;
 
 struct ViewerSettings {
     bool panEnabled = true;
@@ -41,8 +43,9 @@ struct ViewerSettings {
     bool operator==(const ViewerSettings&) const = default;
 };
 
-// Content that the user pans (a drag with the left button, a two-finger touchpad scroll) and
-// zooms (the wheel, a touchpad pinch, or a touchpad scroll with `trackpadScrollCausesScale`),
+// Content that the user pans (a drag with the left button or a finger, a two-finger touchpad
+// scroll) and zooms (the wheel, a pinch on a touch screen or a touchpad, or a touchpad scroll
+// with `trackpadScrollCausesScale`),
 // within the scale limits and the boundary; the server moves it with the transformation
 // methods. A pan let go with speed glides on and slows down.
 //
@@ -68,6 +71,8 @@ protected:
     QSizeF performLayout(const BoxConstraints& constraints) override;
     void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
     bool event(QEvent* event) override;
 
 private:
@@ -78,9 +83,10 @@ private:
     void zoomAbout(QPointF local, double factor);
     ScaleSample sampleAt(QPointF local, int pointers) const;
     void start(const ScaleSample& sample);
-    void update(const ScaleSample& sample, qint64 timestamp);
+    void reportUpdate(const ScaleSample& sample, qint64 timestamp);
     void end(int pointers, double scaleVelocity);
     void glide();
+    void endTouch();
     QPointF origin() const;
 
     ViewerSettings settings_;
@@ -98,6 +104,9 @@ private:
     bool wheeling_ = false;
     double gestureScale_ = 1;
     ThrottledPosition updates_;
+    // Fingers on a touch screen: one pans, more pan and pinch.
+    ScaleTracker touch_;
+    double touchScale_ = 1;
     // The glide after a pan, and the animated reset.
     ImplicitAnimator motion_;
     QPointF glideVelocity_;

@@ -10,7 +10,8 @@
 namespace {
 
 // A draggable "dr" (an 80 × 80 box "box" at the top left) and a drop target "tg" (a 100 × 100
-// box at 200, 0) in a stack, in a 400 × 300 window. `dragAttrs` and `targetAttrs` are JSON
+// box, placed at 200, 0 by the container around it: drag controls take no position of their
+// own) in a stack, in a 400 × 300 window. `dragAttrs` and `targetAttrs` are JSON
 // members of the two.
 QString dropBoardPage(const QString& dragAttrs, const QString& targetAttrs,
                       const QString& dragChildren = {}) {
@@ -19,10 +20,11 @@ QString dropBoardPage(const QString& dragAttrs, const QString& targetAttrs,
     };
     return pageWith(
         QStringLiteral(
-            R"({"i":"root","p":"page","t":"stack","c":["dr","tg"]},
+            R"({"i":"root","p":"page","t":"stack","c":["dr","place"]},
             {"i":"dr","p":"root","t":"draggable","c":["box"%1]%2},
             {"i":"box","p":"dr","t":"container","n":"content","width":"80","height":"80","bgcolor":"blue"},
-            {"i":"tg","p":"root","t":"dragtarget","c":["well"],"left":"200","top":"0"%3},
+            {"i":"place","p":"root","t":"container","c":["tg"],"left":"200","top":"0"},
+            {"i":"tg","p":"place","t":"dragtarget","n":"content","c":["well"]%3},
             {"i":"well","p":"tg","t":"container","n":"content","width":"100","height":"100","bgcolor":"green"}%4)")
             .arg(dragChildren.isEmpty() ? QString() : QStringLiteral(R"(,"feedback","held")"),
                  members(dragAttrs), members(targetAttrs),

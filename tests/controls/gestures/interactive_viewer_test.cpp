@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPointingDevice>
 #include <QTest>
 
 #include "controls/gestures/drag_test_support.h"
@@ -192,6 +193,21 @@ TEST(InteractiveViewer, TheWheelZoomsAboutThePointerWithinTheLimits) {
     EXPECT_EQ(viewerOf(tree)->transform().map({100, 100}), QPointF(100, 100));
     EXPECT_EQ(viewerEventNames(tree).first(), "interaction_start");
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewerEventNames(tree).last() == "interaction_end"; }));
+}
+
+// Two fingers that spread to twice their distance zoom to 2 about their midpoint.
+TEST(InteractiveViewer, TwoFingersPinchAboutTheirMidpoint) {
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    MountedTree tree(zoomablePage(R"("interactionupdateinterval":"0")"), "root", {300, 300});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree.window));
+    QTest::touchEvent(&tree.window, screen).press(0, {90, 100}).press(1, {110, 100});
+    QTest::touchEvent(&tree.window, screen).move(0, {80, 100}).move(1, {120, 100});
+    QTest::touchEvent(&tree.window, screen).release(0, {80, 100}).release(1, {120, 100});
+    EXPECT_DOUBLE_EQ(viewerOf(tree)->transform().scale, 2);
+    EXPECT_EQ(viewerOf(tree)->transform().map({100, 100}), QPointF(100, 100));
+    EXPECT_EQ(viewerEventNames(tree),
+              (QStringList{"interaction_start", "interaction_update", "interaction_end"}));
+    EXPECT_EQ(eventData(tree, "interaction_end"), std::vector<QString>{R"({"pc":2,"sv":0.0})"});
 }
 
 TEST(InteractiveViewer, ClampingToTheBoundary) {
