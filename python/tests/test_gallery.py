@@ -89,7 +89,8 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
                     "inputs": {"textfield", "cupertinotextfield"},
                     "overlays": {"filledtonalbutton"},
                     "progress": {"progressbar", "progressring", "cupertinoactivityindicator"},
-                    "gestures": {"gesturedetector", "canvas", "filledbutton"},
+                    "gestures": {"gesturedetector", "canvas", "filledbutton", "draggable",
+                                 "dragtarget", "dismissible", "interactiveviewer"},
                     "services": {"outlinedbutton"},
                     "markdown": {"markdown", "outlinedbutton"},
                     "navigation": {"navigationbar", "navigationbardestination",
@@ -112,6 +113,43 @@ class GalleryTest(unittest.IsolatedAsyncioTestCase):
         await self.shell.event("page", "view_pop", "/scale")
         await self.settle()
         self.assertEqual([v.get("route") for v in self.views()], ["/"])
+
+    async def test_the_gestures_board_and_swipe_list_follow_the_shells_events(self):
+        await self.shell.event("page", "route_change", "/gestures")
+        await self.settle()
+        controls = self.mirror.controls
+        targets = [i for i, record in controls.items() if record["t"] == "dragtarget"]
+        todo, done = targets
+
+        def cards_in(target):
+            column = controls[controls[target]["c"][0]]["c"][0]
+            return [i for i in controls[column]["c"] if controls[i]["t"] == "draggable"]
+
+        card = cards_in(todo)[0]
+        await self.shell.event(done, "accept", json.dumps({"src_id": card, "x": 1, "y": 2}))
+        await self.settle()
+        self.assertEqual(len(cards_in(todo)), 1)
+        self.assertEqual(len(cards_in(done)), 1)
+
+        # A swipe asks the server, which answers through the dismissible's method; a pinned row
+        # is kept, another one goes once it is dismissed.
+        rows = [i for i, record in controls.items() if record["t"] == "dismissible"]
+        answers = []
+        for row in rows[:2]:
+            await self.shell.event(row, "confirm_dismiss", "endToStart")
+            while True:
+                message = json.loads(await asyncio.wait_for(self.shell.receive_text(), TIMEOUT))
+                if message["action"] == "invokeMethod":
+                    payload = message["payload"]
+                    self.assertEqual((payload["methodName"], payload["controlId"]),
+                                     ("confirm_dismiss", row))
+                    answers.append(payload["arguments"]["dismiss"])
+                    break
+                self.mirror.apply(message)
+        self.assertEqual(answers, ["true", "false"])
+        await self.shell.event(rows[0], "dismiss", "endToStart")
+        await self.settle()
+        self.assertNotIn(rows[0], controls)
 
     async def test_the_reorderable_list_follows_the_shells_reorder_events(self):
         await self.shell.event("page", "route_change", "/lists")

@@ -27,20 +27,15 @@ namespace {
 constexpr const char* kNotBuiltYet[] = {
     "selectionarea",
     "pagelet",
-    "draggable",
-    "dragtarget",
     "semantics",
     "mergesemantics",
     "shadermask",
     "animatedswitcher",
-    "interactiveviewer",
-    "reorderabledraggable",
     "autocomplete",
     "searchbar",
     "autofillgroup",
     "dropdown",
     "dropdownm2",
-    "dismissible",
 };
 
 }  // namespace

@@ -285,11 +285,8 @@ void ViewControl::subscribeMethods() {
             // Unsubscribing drops this handler: nothing of it is used afterwards.
             ViewControl* self = this;
             if (method == kConfirmPop) {
-                const QString answer = args.value(QStringLiteral("shouldPop")).toLower();
-                std::optional<bool> shouldPop;
-                if (answer == QStringLiteral("true") || answer == QStringLiteral("false")) {
-                    shouldPop = answer == QStringLiteral("true");
-                }
+                const std::optional<bool> shouldPop =
+                    answerFromText(args.value(QStringLiteral("shouldPop")));
                 // The next build subscribes again.
                 self->backend_->unsubscribeMethods(self->viewId_);
                 self->confirmation_.complete(shouldPop);

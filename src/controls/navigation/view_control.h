@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "controls/core/awaited_answer.h"
 #include "controls/core/child_slots.h"
 #include "controls/core/control_widget.h"
 #include "controls/navigation/appbar_control.h"
-#include "controls/navigation/pop_confirmation.h"
 #include "controls/wrappers/scroll_wrappers.h"
 
 class DecoratedBoxItem;
@@ -57,7 +57,7 @@ private:
     VanuControlBackend* backend_ = nullptr;
     bool canPop_ = true;
     bool onConfirmPop_ = false;
-    PopConfirmation confirmation_;
+    AwaitedAnswer confirmation_;
     AppBarHost appBarHost_;
     bool appBarIosStyle_ = false;
 
