@@ -1,5 +1,7 @@
 #include "controls/button_base/cupertino_dialog_look.h"
 
+#include "base/control.h"
+#include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"
 
 CupertinoDialogLook cupertinoDialogLook(const ThemeScope& theme) {
@@ -26,4 +28,23 @@ CupertinoDialogLook cupertinoDialogLook(const ThemeScope& theme) {
     look.actionText.size = 17;
     look.actionText.color = look.action;
     return look;
+}
+
+TextStyle cupertinoActionText(TextStyle base, const Control& control, bool enabled,
+                              const QColor& destructive, const QColor& disabled,
+                              const std::optional<TextStyle>& own) {
+    TextStyle style = std::move(base);
+    if (control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false)) {
+        style.weight = 600;
+    }
+    if (control.attrBool(QStringLiteral("isDestructiveAction"), false).value_or(false)) {
+        style.color = destructive;
+    }
+    if (own) {
+        style = mergeTextStyle(style, *own);
+    }
+    if (!enabled) {
+        style.color = disabled;
+    }
+    return style;
 }

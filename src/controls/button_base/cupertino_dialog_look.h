@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "style/text_style.h"
 
@@ -18,7 +19,15 @@ struct CupertinoDialogLook {
     TextStyle actionText;
 };
 
+class Control;
 class ThemeScope;
 
 // In the theme's iOS-style text.
 CupertinoDialogLook cupertinoDialogLook(const ThemeScope& theme);
+
+// The label of an iOS-style action (an alert's, an action sheet's, a context menu's): `base`,
+// bold as the default action ("isDefaultAction"), red when destructive ("isDestructiveAction"),
+// with the action's own style laid over it, gray when disabled.
+TextStyle cupertinoActionText(TextStyle base, const Control& control, bool enabled,
+                              const QColor& destructive, const QColor& disabled,
+                              const std::optional<TextStyle>& own = std::nullopt);

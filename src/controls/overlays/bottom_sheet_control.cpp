@@ -3,9 +3,10 @@
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/overlays/overlay_look.h"
-#include "painting/material_surface.h"
 #include "controls/overlays/sheet_item.h"
 #include "items/empty_item.h"
+#include "items/route_animation.h"
+#include "painting/material_surface.h"
 #include "style/animation.h"
 #include "style/colors.h"
 #include "style/shape_decoration.h"
@@ -103,17 +104,7 @@ OverlayRoute BottomSheetControl::route(const ControlBuild& build) const {
     route.motion = OverlayRoute::Motion::slideUp;
     route.enterDuration = kSheetEnter;
     route.exitDuration = kSheetExit;
-    if (const std::optional<AnimationStyle> style =
-            parseAnimationStyle(control, QStringLiteral("animationStyle"))) {
-        if (style->duration) {
-            route.enterDuration =
-                std::chrono::duration_cast<std::chrono::milliseconds>(*style->duration);
-        }
-        if (style->reverseDuration) {
-            route.exitDuration =
-                std::chrono::duration_cast<std::chrono::milliseconds>(*style->reverseDuration);
-        }
-    }
+    applyAnimationStyle(route, parseAnimationStyle(control, QStringLiteral("animationStyle")));
     route.alignment = Alignment{0, 1, false};
     route.barrierColor =
         themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("barrierColor"))),

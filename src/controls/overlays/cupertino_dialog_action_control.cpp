@@ -1,7 +1,7 @@
 #include "controls/overlays/cupertino_dialog_action_control.h"
 
-#include "controls/core/control_events.h"
 #include "controls/button_base/cupertino_dialog_look.h"
+#include "controls/core/control_events.h"
 #include "items/text/text_layout_item.h"
 #include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"
@@ -14,25 +14,10 @@ void CupertinoDialogActionControl::update(const ControlBuild& build, CupertinoAc
     const Control& control = build.control();
     const CupertinoDialogLook look = cupertinoDialogLook(build.theme);
     const bool enabled = !build.disabled();
-    const bool isDefault =
-        control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false);
-    const bool destructive =
-        control.attrBool(QStringLiteral("isDestructiveAction"), false).value_or(false);
 
-    TextStyle style = look.actionText;
-    if (isDefault) {
-        style.weight = 600;
-    }
-    if (destructive) {
-        style.color = look.destructive;
-    }
-    if (const std::optional<TextStyle> own =
-            parseTextStyle(&build.theme, control, QStringLiteral("textStyle"))) {
-        style = mergeTextStyle(style, *own);
-    }
-    if (!enabled) {
-        style.color = look.disabled;
-    }
+    const TextStyle style =
+        cupertinoActionText(look.actionText, control, enabled, look.destructive, look.disabled,
+                            parseTextStyle(&build.theme, control, QStringLiteral("textStyle")));
 
     ControlInputs inputs = build.childInputs();
     inputs.textStyle = style;
