@@ -47,8 +47,8 @@ QPointF placeAnchored(QSizeF page, QRectF anchor, QSizeF size, AnchorSide side, 
                 // Mirrored: opening towards lower x, flipping to the anchor's right.
                 const double mirroredStart = page.width() - (anchor.left() - offset.x());
                 const double mirroredFlip = page.width() - anchor.right();
-                const double start = flipIfNeeded(mirroredStart, mirroredFlip, size.width(),
-                                                  low, page.width() - margin);
+                const double start = flipIfNeeded(mirroredStart, mirroredFlip, size.width(), low,
+                                                  page.width() - margin);
                 x = page.width() - start - size.width();
             } else {
                 x = flipIfNeeded(anchor.right() + offset.x(), anchor.left() - offset.x(),

@@ -68,9 +68,8 @@ GoldenResult compareWithGolden(const QImage& actual, const QString& referenceDir
     if (!difference.marked.isNull()) {
         difference.marked.save(outDir + QLatin1Char('/') + name + QStringLiteral("-diff.png"));
     }
-    return {GoldenResult::Outcome::differs,
-            QStringLiteral("%1: %2% of the pixels differ; see %3")
-                .arg(name)
-                .arg(difference.share * 100)
-                .arg(outDir)};
+    return {GoldenResult::Outcome::differs, QStringLiteral("%1: %2% of the pixels differ; see %3")
+                                                .arg(name)
+                                                .arg(difference.share * 100)
+                                                .arg(outDir)};
 }

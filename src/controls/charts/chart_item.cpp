@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/charts/chart_overlay_item.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // The height (and width) of a chart offered an unbounded extent.
 constexpr double kUnboundedExtent = 300.0;
+// How far a label at an end of an axis keeps from the edge of the chart.
+constexpr double kEdgeClearance = 2.0;
 
 }  // namespace
 
@@ -89,12 +92,18 @@ void ChartItem::updateLabelRoom(QSizeF size) {
     for (const LayoutBox* child : LayoutBox::children()) {
         sizes.push_back(child->size());
     }
-    QMarginsF room = scene_->labelOverhang(size, sizes);
-    // No side takes more than a quarter of the chart for its room.
-    room = QMarginsF(std::clamp(room.left(), 0.0, size.width() / 4),
-                     std::clamp(room.top(), 0.0, size.height() / 4),
-                     std::clamp(room.right(), 0.0, size.width() / 4),
-                     std::clamp(room.bottom(), 0.0, size.height() / 4));
+    const QMarginsF overhang = scene_->labelOverhang(size, sizes);
+    // A label that reaches past the edge keeps a little clear of it, so that the ink at its
+    // far end is not cut; no side takes more than a quarter of the chart.
+    const auto side = [](double reach, double extent) {
+        // Whole pixels, so that the plot's edges stay on the pixel grid.
+        return reach > 0
+                   ? std::clamp(std::ceil(reach + kEdgeClearance), 0.0, std::floor(extent / 4))
+                   : 0.0;
+    };
+    const QMarginsF room(side(overhang.left(), size.width()), side(overhang.top(), size.height()),
+                         side(overhang.right(), size.width()),
+                         side(overhang.bottom(), size.height()));
     if (room == labelRoom_) {
         return;
     }

@@ -90,7 +90,7 @@ ItemNode MarkdownView::build(std::shared_ptr<const MarkdownBlock> document,
     root_ = make<LayoutItem<FlexLayout>>();
     root_->setSettings(columnSettings(settings_.sheet.blockSpacing));
     next_ = 0;
-    total_ = document_->children.size();
+    total_ = document_ ? document_->children.size() : 0;
     buildSlice();
     if (!built()) {
         slices_ = std::make_unique<QTimer>();
@@ -119,13 +119,16 @@ void MarkdownView::buildSlice() {
     QElapsedTimer clock;
     clock.start();
     const Context context{settings_.sheet.p, settings_.sheet.textAlign};
-    // At least one block per slice, so that the build always ends.
-    do {
+    // At least one block per slice, so that the build always ends; an empty document has none.
+    while (next_ < total_) {
         const MarkdownBlock& child = *document_->children[next_++];
         if (ItemNode node = block(child, context)) {
             shown_.push_back(node);
         }
-    } while (next_ < total_ && clock.elapsed() < kSliceMilliseconds);
+        if (clock.elapsed() >= kSliceMilliseconds) {
+            break;
+        }
+    }
     setItemChildren(ItemNode::of(root_), shown_);
     root_->markNeedsLayout();
 }

@@ -24,8 +24,8 @@ QSizeF ContextMenuPreviewItem::performLayout(const BoxConstraints& constraints) 
     const double actionsWidth = std::min(kActionsWidth, constraints.maxWidth);
     QSizeF actions;
     if (actions_) {
-        actions = actions_.node->layout(BoxConstraints{actionsWidth, actionsWidth, 0,
-                                                       constraints.maxHeight});
+        actions = actions_.node->layout(
+            BoxConstraints{actionsWidth, actionsWidth, 0, constraints.maxHeight});
     }
     QSizeF preview;
     if (preview_) {

@@ -1,6 +1,7 @@
 #include "controls/menus/cupertino_action_sheet_action_control.h"
 
 #include "controls/button_base/cupertino_action_item.h"
+#include "controls/button_base/cupertino_dialog_look.h"
 #include "controls/core/control_events.h"
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
@@ -33,16 +34,8 @@ ItemNode CupertinoActionSheetActionControl::build(const ControlBuild& build) {
     error_.reset();
     const CupertinoActionSheetLook look = cupertinoActionSheetLook(build.theme);
     const bool enabled = !build.disabled();
-    TextStyle style = look.actionText;
-    if (control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false)) {
-        style.weight = 600;
-    }
-    if (control.attrBool(QStringLiteral("isDestructiveAction"), false).value_or(false)) {
-        style.color = look.destructive;
-    }
-    if (!enabled) {
-        style.color = look.disabled;
-    }
+    const TextStyle style =
+        cupertinoActionText(look.actionText, control, enabled, look.destructive, look.disabled);
 
     ControlInputs inputs = build.childInputs();
     inputs.textStyle = style;

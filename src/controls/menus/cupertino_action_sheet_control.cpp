@@ -18,10 +18,10 @@ ItemNode CupertinoActionSheetControl::build(const ControlBuild& build) {
     inputs.parentAdaptive = build.inputs.parentAdaptive;
     const ItemNode title = title_.update(build.env, build.namedChild(QStringLiteral("title")),
                                          withTextStyle(inputs, look.title));
-    const ItemNode message = message_.update(
-        build.env, build.namedChild(QStringLiteral("message")), withTextStyle(inputs, look.message));
-    const std::vector<ItemNode> actions = actions_->update(
-        build.env, namedChildren(build, {QStringLiteral("action")}), inputs);
+    const ItemNode message = message_.update(build.env, build.namedChild(QStringLiteral("message")),
+                                             withTextStyle(inputs, look.message));
+    const std::vector<ItemNode> actions =
+        actions_->update(build.env, namedChildren(build, {QStringLiteral("action")}), inputs);
     const ItemNode cancel =
         cancel_.update(build.env, build.namedChild(QStringLiteral("cancel")), inputs);
     sheet_->setColors(look.background, look.cancelBackground, look.divider);

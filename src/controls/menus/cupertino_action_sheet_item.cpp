@@ -14,7 +14,8 @@ constexpr double kCancelGap = 8;
 constexpr double kHeaderHorizontal = 16;
 constexpr double kHeaderVertical = 14;
 constexpr double kTitleMessageGap = 4;
-constexpr double kHairline = 0.5;
+// One pixel: a thinner line at a fractional position may not be drawn at all.
+constexpr double kHairline = 1;
 
 BoxDecoration roundedBox(const QColor& color) {
     BoxDecoration box;
@@ -171,7 +172,8 @@ double CupertinoActionSheetItem::computeMaxIntrinsicHeight(double width) const {
         }
     }
     for (size_t i = 0; i < actions_.size(); ++i) {
-        height += actions_[i].node->maxIntrinsicHeight(inner) + (i > 0 || hasHeader() ? kHairline : 0);
+        height +=
+            actions_[i].node->maxIntrinsicHeight(inner) + (i > 0 || hasHeader() ? kHairline : 0);
     }
     if (cancel_) {
         height += cancel_.node->maxIntrinsicHeight(inner) +

@@ -1,6 +1,7 @@
 #include "controls/menus/cupertino_context_menu_action_control.h"
 
 #include "controls/button_base/cupertino_action_item.h"
+#include "controls/button_base/cupertino_dialog_look.h"
 #include "controls/core/control_events.h"
 #include "controls/menus/cupertino_action_sheet_look.h"
 #include "controls/menus/menu_entry_row.h"
@@ -27,18 +28,11 @@ ItemNode CupertinoContextMenuActionControl::build(const ControlBuild& build) {
     const Control& control = build.control();
     const CupertinoActionSheetLook look = cupertinoActionSheetLook(build.theme);
     const bool enabled = !build.disabled();
-    TextStyle style = look.actionText;
-    style.size = kTextSize;
-    style.color = build.theme.isDark() ? QColor(Qt::white) : QColor(Qt::black);
-    if (control.attrBool(QStringLiteral("isDefaultAction"), false).value_or(false)) {
-        style.weight = 600;
-    }
-    if (control.attrBool(QStringLiteral("isDestructiveAction"), false).value_or(false)) {
-        style.color = look.destructive;
-    }
-    if (!enabled) {
-        style.color = look.disabled;
-    }
+    TextStyle base = look.actionText;
+    base.size = kTextSize;
+    base.color = build.theme.isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    const TextStyle style =
+        cupertinoActionText(base, control, enabled, look.destructive, look.disabled);
 
     ControlInputs inputs = build.childInputs();
     inputs.textStyle = style;

@@ -34,8 +34,9 @@ ItemNode CupertinoContextMenuControl::build(const ControlBuild& build) {
     const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
     const char* problem = nullptr;
     if (actions.empty()) {
-        problem = "CupertinoContextMenu.actions must be provided and at least one action must be "
-                  "visible";
+        problem =
+            "CupertinoContextMenu.actions must be provided and at least one action must be "
+            "visible";
     } else if (!content) {
         problem = "CupertinoContextMenu.content must be provided and visible";
     }

@@ -23,12 +23,14 @@ ItemNode MenuBarControl::build(const ControlBuild& build) {
         entries_->update(build.env, {}, build.childInputs());
         bar_->setEntries({});
         return wrappers_.constrained(
-            build, showError(error_, QStringLiteral(
-                                         "MenuBar must have at minimum one visible child control")));
+            build,
+            showError(error_,
+                      QStringLiteral("MenuBar must have at minimum one visible child control")));
     }
     error_.reset();
-    bar_->setLook(resolveMenuSurface(MenuSurfaceDefaults::material(build.theme, EdgeInsets{4, 0, 4, 0}),
-                                     parseMenuStyle(&build.theme, control, QStringLiteral("style"))));
+    bar_->setLook(
+        resolveMenuSurface(MenuSurfaceDefaults::material(build.theme, EdgeInsets{4, 0, 4, 0}),
+                           parseMenuStyle(&build.theme, control, QStringLiteral("style"))));
     bar_->setDirection(build.direction());
     const std::optional<Clip> clip = parseClip(control.attrString(QStringLiteral("clipBehavior")));
     bar_->setClip(clip.value_or(Clip::none_) != Clip::none_);

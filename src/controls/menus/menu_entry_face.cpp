@@ -22,11 +22,11 @@ void MenuEntryFace::update(const ControlBuild& build) {
     labelInputs.textStyle = body_->childTextStyle(build.disabled());
     ControlInputs iconInputs = labelInputs;
     iconInputs.textStyle->color = body_->look().iconColor;
-    leadingNode_ = leading_.update(build.env, build.namedChild(QStringLiteral("leading")),
-                                   iconInputs);
+    leadingNode_ =
+        leading_.update(build.env, build.namedChild(QStringLiteral("leading")), iconInputs);
     labelNode_ = label_.update(build.env, build.namedChild(QStringLiteral("content")), labelInputs);
-    trailingNode_ = trailing_.update(build.env, build.namedChild(QStringLiteral("trailing")),
-                                     iconInputs);
+    trailingNode_ =
+        trailing_.update(build.env, build.namedChild(QStringLiteral("trailing")), iconInputs);
     body_->setOnLookChanged([this](const ButtonLook& look) {
         if (arrow_) {
             arrow_->setColor(look.iconColor);

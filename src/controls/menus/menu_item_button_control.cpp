@@ -18,10 +18,8 @@ ItemNode MenuItemButtonControl::build(const ControlBuild& build) {
     const bool disabled = build.disabled();
     const bool onClick = control.attrBool(QStringLiteral("onClick"), false).value_or(false);
     const bool onHover = control.attrBool(QStringLiteral("onHover"), false).value_or(false);
-    const bool closeOnClick =
-        control.attrBool(QStringLiteral("closeOnClick"), true).value_or(true);
-    const bool focusOnHover =
-        control.attrBool(QStringLiteral("focusOnHover"), true).value_or(true);
+    const bool closeOnClick = control.attrBool(QStringLiteral("closeOnClick"), true).value_or(true);
+    const bool focusOnHover = control.attrBool(QStringLiteral("focusOnHover"), true).value_or(true);
     const std::optional<Clip> clip = parseClip(control.attrString(QStringLiteral("clipBehavior")));
 
     face_.update(build);

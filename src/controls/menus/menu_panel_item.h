@@ -46,7 +46,9 @@ public:
     int depth() const { return depth_; }
 
     // Left (-1) or Right (+1) pressed in the panel; true when the owner acted on it.
-    void setOnSideKey(std::function<bool(int step)> onSideKey) { onSideKey_ = std::move(onSideKey); }
+    void setOnSideKey(std::function<bool(int step)> onSideKey) {
+        onSideKey_ = std::move(onSideKey);
+    }
 
     // Focuses the first (or last) entry that takes focus; false when none does.
     bool focusEnd(bool first);

@@ -23,7 +23,8 @@ MenuSurfaceDefaults MenuSurfaceDefaults::material(const ThemeScope& theme,
     defaults.shadow = theme.roleColor(ColorRole::shadow);
     defaults.elevation = kElevation;
     defaults.shape.kind = OutlinedShapeKind::roundedRectangle;
-    defaults.shape.radius = BorderRadius{kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
+    defaults.shape.radius =
+        BorderRadius{kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
     defaults.padding = padding;
     return defaults;
 }

@@ -6,11 +6,12 @@
 #include "controls/core/named_children.h"
 #include "controls/menus/menu_panel_item.h"
 #include "controls/menus/popup_menu_entry.h"
+#include "items/route_animation.h"
 #include "state/view_models.h"
+#include "style/animation.h"
 #include "style/colors.h"
 #include "style/enumerations.h"
 #include "style/geometry.h"
-#include "style/animation.h"
 #include "style/icons.h"
 #include "style/theme/theme_scope.h"
 #include "style/theme/themed_attribute.h"
@@ -91,7 +92,8 @@ void PopupMenuButtonControl::buildFace(const ControlBuild& build) {
         face_.showChild(build.env, *content, inputs);
     } else {
         face_.showIconAndText(
-            parseIcon(control.attrString(QStringLiteral("icon")).value_or(QStringLiteral("more_vert"))),
+            parseIcon(
+                control.attrString(QStringLiteral("icon")).value_or(QStringLiteral("more_vert"))),
             std::nullopt, build.direction());
     }
     face_.applyLook(body_->look());
@@ -127,12 +129,11 @@ void PopupMenuButtonControl::buildMenu(const ControlBuild& build) {
     for (size_t i = 0; i < items.size(); ++i) {
         const Control& item = items[i];
         auto found = entries_.find(item.id());
-        std::unique_ptr<PopupMenuEntry> entry = found != entries_.end()
-                                                    ? std::move(found->second)
-                                                    : std::make_unique<PopupMenuEntry>();
-        const std::vector<Control> children =
-            i < records.controlViews.size() ? records.controlViews[i].children
-                                            : std::vector<Control>{};
+        std::unique_ptr<PopupMenuEntry> entry =
+            found != entries_.end() ? std::move(found->second) : std::make_unique<PopupMenuEntry>();
+        const std::vector<Control> children = i < records.controlViews.size()
+                                                  ? records.controlViews[i].children
+                                                  : std::vector<Control>{};
         const std::optional<bool> checked = item.attrBool(QStringLiteral("checked"));
         entry->update(build, item, firstVisibleNamed(children, QStringLiteral("content")),
                       [this, itemId = item.id(), checked] { choose(itemId, checked); });
@@ -143,18 +144,19 @@ void PopupMenuButtonControl::buildMenu(const ControlBuild& build) {
     entries_ = std::move(kept);
 
     MenuSurfaceDefaults surface = MenuSurfaceDefaults::material(
-        theme, themed.ownOr(parseEdgeInsets(control, QStringLiteral("menuPadding")),
-                            "menu_padding", EdgeInsets{0, 8, 0, 8}));
-    surface.background = themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("bgcolor"))),
-                                      "color", surface.background);
-    surface.shadow = themed.ownOr(
-        parseColor(&theme, control.attrString(QStringLiteral("shadowColor"))), "shadow_color",
-        surface.shadow);
-    surface.surfaceTint = themed.ownOr(
-        parseColor(&theme, control.attrString(QStringLiteral("surfaceTintColor"))),
-        "surface_tint_color", surface.surfaceTint);
-    surface.elevation = std::max(
-        0.0, themed.ownOr(control.attrDouble(QStringLiteral("elevation")), "elevation", kElevation));
+        theme, themed.ownOr(parseEdgeInsets(control, QStringLiteral("menuPadding")), "menu_padding",
+                            EdgeInsets{0, 8, 0, 8}));
+    surface.background =
+        themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("bgcolor"))), "color",
+                     surface.background);
+    surface.shadow =
+        themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("shadowColor"))),
+                     "shadow_color", surface.shadow);
+    surface.surfaceTint =
+        themed.ownOr(parseColor(&theme, control.attrString(QStringLiteral("surfaceTintColor"))),
+                     "surface_tint_color", surface.surfaceTint);
+    surface.elevation = std::max(0.0, themed.ownOr(control.attrDouble(QStringLiteral("elevation")),
+                                                   "elevation", kElevation));
     OutlinedBorder corners;
     corners.kind = OutlinedShapeKind::roundedRectangle;
     corners.radius = BorderRadius{kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
@@ -170,24 +172,14 @@ void PopupMenuButtonControl::buildMenu(const ControlBuild& build) {
 OverlayRoute PopupMenuButtonControl::route(const ControlBuild& build) const {
     const Control& control = build.control();
     const PopupMenuTheme themed(build.theme.theme());
-    const PopupMenuPosition position = themed.ownOr(
-        parsePopupMenuPosition(control.attrString(QStringLiteral("menuPosition"))),
-        "menu_position", PopupMenuPosition::over);
+    const PopupMenuPosition position =
+        themed.ownOr(parsePopupMenuPosition(control.attrString(QStringLiteral("menuPosition"))),
+                     "menu_position", PopupMenuPosition::over);
     OverlayRoute route;
     route.motion = OverlayRoute::Motion::fade;
     route.enterDuration = kMenuEnter;
     route.exitDuration = kMenuExit;
-    if (const std::optional<AnimationStyle> style =
-            parseAnimationStyle(control, QStringLiteral("popupAnimationStyle"))) {
-        if (style->duration) {
-            route.enterDuration =
-                std::chrono::duration_cast<std::chrono::milliseconds>(*style->duration);
-        }
-        if (style->reverseDuration) {
-            route.exitDuration =
-                std::chrono::duration_cast<std::chrono::milliseconds>(*style->reverseDuration);
-        }
-    }
+    applyAnimationStyle(route, parseAnimationStyle(control, QStringLiteral("popupAnimationStyle")));
     route.closesWithWindow = true;
     route.insets = EdgeInsets{kMenuMargin, kMenuMargin, kMenuMargin, kMenuMargin};
     OverlayRoute::Anchor anchor;
@@ -222,9 +214,9 @@ void PopupMenuButtonControl::open(bool focusFirst) {
 
 void PopupMenuButtonControl::choose(const QString& itemId, std::optional<bool> checked) {
     send_(itemId, QStringLiteral("click"),
-          checked ? std::optional<QString>(*checked ? QStringLiteral("false")
-                                                    : QStringLiteral("true"))
-                  : std::nullopt);
+          checked
+              ? std::optional<QString>(*checked ? QStringLiteral("false") : QStringLiteral("true"))
+              : std::nullopt);
     chosen_ = true;
     if (stack_ && handle_ != 0) {
         stack_->close(handle_);

@@ -24,8 +24,7 @@ ItemNode PopupMenuEntry::node() const {
 }
 
 void PopupMenuEntry::update(const ControlBuild& build, const Control& item,
-                            const std::optional<Control>& content,
-                            std::function<void()> onChoose) {
+                            const std::optional<Control>& content, std::function<void()> onChoose) {
     const QString text = item.attrString(QStringLiteral("text")).value_or(QString());
     if (!content && text.isEmpty()) {
         // Nothing to show (an icon alone included): a divider.

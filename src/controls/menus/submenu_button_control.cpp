@@ -56,8 +56,8 @@ ItemNode SubMenuButtonControl::build(const ControlBuild& build) {
     ControlInputs inputs = build.childInputs();
     inputs.parentDisabled = settings_.disabled;
     inputs.parentAdaptive.reset();
-    panel_->setEntries(entries_->update(
-        build.env, namedChildren(build, {QStringLiteral("controls")}), inputs));
+    panel_->setEntries(
+        entries_->update(build.env, namedChildren(build, {QStringLiteral("controls")}), inputs));
     panel_->setLook(
         resolveMenuSurface(MenuSurfaceDefaults::material(build.theme, EdgeInsets{0, 8, 0, 8}),
                            parseMenuStyle(&build.theme, control, QStringLiteral("menuStyle"))));

@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         BuildLogCase{R"({"i":"c","p":"root","t":"rangeslider","c":[]})",
                      {"RangeSliderControl build: c", "SliderControl build: c"}},
         // Not built yet: the error box writes no build line.
-        BuildLogCase{R"({"i":"c","p":"root","t":"markdown","c":[]})", {}}));
+        BuildLogCase{R"({"i":"c","p":"root","t":"markdown","c":[]})", {"Markdown build: c"}}));
 
 }  // namespace

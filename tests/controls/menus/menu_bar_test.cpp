@@ -70,8 +70,8 @@ TEST(MenuBar, AClickOpensAMenuAndAnItemClosesTheCascade) {
 
     clickAt(tree, tree.rect("a").center().toPoint());
     ASSERT_TRUE(waitForSurfaces(tree, 0));
-    EXPECT_THAT(menuEvents(tree), ElementsAre("file open", "recent open", "recent close",
-                                              "file close", "a click"));
+    EXPECT_THAT(menuEvents(tree),
+                ElementsAre("file open", "recent open", "recent close", "file close", "a click"));
 }
 
 TEST(MenuBar, HoveringAnotherEntrySwitchesMenusOnceOneIsOpen) {
@@ -116,8 +116,8 @@ TEST(MenuBar, TheKeyboardWalksTheMenus) {
     pressKey(tree, Qt::Key_Return);
     ASSERT_TRUE(waitForSurfaces(tree, 0));
     EXPECT_THAT(menuEvents(tree),
-                ElementsAre("file open", "recent open", "recent close", "file close",
-                            "edit open", "edit close", "undo click"));
+                ElementsAre("file open", "recent open", "recent close", "file close", "edit open",
+                            "edit close", "undo click"));
 }
 
 TEST(MenuBar, EscapeClosesOneLevel) {

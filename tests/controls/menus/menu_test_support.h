@@ -46,9 +46,9 @@ inline void clickAt(MountedTree& tree, QPoint point, Qt::MouseButton button = Qt
 inline std::vector<std::string> eventLines(const MountedTree& tree) {
     std::vector<std::string> lines;
     for (const RecordingBackend::Event& event : tree.backend.events) {
-        lines.push_back((event.target + ' ' + event.name +
-                         (event.data ? ' ' + *event.data : QString()))
-                            .toStdString());
+        lines.push_back(
+            (event.target + ' ' + event.name + (event.data ? ' ' + *event.data : QString()))
+                .toStdString());
     }
     return lines;
 }

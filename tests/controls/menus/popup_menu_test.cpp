@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <qpa/qwindowsysteminterface.h>
 
 #include "controls/menus/menu_divider_item.h"
@@ -48,7 +47,10 @@ TEST(PopupMenu, ClosingWithoutAChoiceSendsCancel) {
     };
     const Case cases[] = {
         {"Escape", [](MountedTree& tree) { pressKey(tree, Qt::Key_Escape); }},
-        {"a click outside", [](MountedTree& tree) { clickAt(tree, {700, 500}); }},
+        {"a click outside",
+         [](MountedTree& tree) {
+             clickAt(tree, {700, 500});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,8 +69,8 @@ TEST(PopupMenu, OpensOverOrUnderTheButton) {
         const char* position;
         bool under;
     };
-    const Case cases[] = {{"", false}, {R"(,"menuposition":"over")", false},
-                          {R"(,"menuposition":"under")", true}};
+    const Case cases[] = {
+        {"", false}, {R"(,"menuposition":"over")", false}, {R"(,"menuposition":"under")", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
         MountedTree tree(cutDividerCopy(QString::fromUtf8(c.position)));

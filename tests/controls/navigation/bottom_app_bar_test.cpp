@@ -94,9 +94,10 @@ TEST(BottomAppBar, LeavesTheNotchAroundTheDockedButtonUnpainted) {
         EXPECT_EQ(tree.rect("c"), QRectF(16, 532, 768, 56));
         const QImage image = saveScreenshot(
             tree.window, QStringLiteral("bottomappbar-%1").arg(c.name).replace(' ', '-'));
-        // Just under the button, in the notch's margin; and well away from it.
-        const QColor underButton =
-            image.pixelColor(QPointF(fab.center().x(), fab.bottom() + 2).toPoint());
+        // Just under the button, in the notch's margin (in the bar's top edge under a button
+        // that floats above it); and well away from it.
+        const QColor underButton = image.pixelColor(
+            QPointF(fab.center().x(), std::max(fab.bottom(), bar.top()) + 2).toPoint());
         EXPECT_EQ(!near(underButton, red, 60), c.notched) << underButton.name().toStdString();
         EXPECT_TRUE(near(image.pixelColor(60, 590), red, 10));
     }

@@ -3,7 +3,7 @@ menu."""
 
 from vanu_kit import Control
 
-from gallery.sections.common import demo
+from gallery.sections.common import demo, tip
 
 
 def build(gallery):
@@ -68,7 +68,7 @@ def build(gallery):
                               popup_item("copy", "Copy", "content_copy"),
                               Control("popupmenuitem"),
                               popup_item("wrap", "Wrap lines", checkable=True),
-                              tooltip="More actions", menuPosition="under"),
+                              tooltip=tip("More actions"), menuPosition="under"),
                       "open", "select", "cancel")
 
     def action(text, **attrs):
@@ -80,7 +80,7 @@ def build(gallery):
                     action("Messages", role="action", isDefaultAction=True),
                     action("Mail", role="action"),
                     action("Delete", role="action", isDestructiveAction=True),
-                    action("Cancel", role="cancel"))
+                    action("Cancel", role="cancel"), role="content")
 
     def context_action(text, icon, **attrs):
         return log.watch(Control("cupertinocontextmenuaction", text=text, trailingIcon=icon,
