@@ -29,7 +29,7 @@ struct ViewerSettings {
     bool constrained = true;
     double minScale = 0.8;
     double maxScale = 2.5;
-    // How fast a pan's fling slows down (Flutter's friction coefficient).
+    // How fast a pan's fling slows down: the share of its speed it keeps each second.
     double frictionCoefficient = 0.0000135;
     // Wheel pixels per e-fold of zoom.
     double scaleFactor = 200;
