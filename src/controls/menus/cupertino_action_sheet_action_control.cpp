@@ -6,7 +6,6 @@
 #include "controls/core/error_control.h"
 #include "controls/core/error_item.h"
 #include "controls/menus/cupertino_action_sheet_look.h"
-#include "items/text/text_layout_item.h"
 #include "style/mouse_cursor.h"
 
 namespace {
@@ -26,7 +25,7 @@ ItemNode CupertinoActionSheetActionControl::build(const ControlBuild& build) {
     const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
     const std::optional<QString> text = control.attrString(QStringLiteral("text"));
     if (!content && !text) {
-        content_.update(build.env, std::nullopt, build.childInputs());
+        label_.clear(build);
         return wrappers_.constrained(
             build, showError(error_, QStringLiteral("CupertinoActionSheetAction must have at "
                                                     "minimum text or (visible) content provided")));
@@ -37,22 +36,9 @@ ItemNode CupertinoActionSheetActionControl::build(const ControlBuild& build) {
     const TextStyle style =
         cupertinoActionText(look.actionText, control, enabled, look.destructive, look.disabled);
 
-    ControlInputs inputs = build.childInputs();
-    inputs.textStyle = style;
-    ItemNode label = content_.update(build.env, content, inputs);
-    if (content) {
-        text_.reset();
-    } else {
-        if (!text_) {
-            text_ = std::make_unique<TextLayoutItem>();
-            ParagraphStyle paragraph;
-            paragraph.align = TextAlign::center;
-            text_->setParagraphStyle(paragraph);
-        }
-        text_->setText(*text, style);
-        label = ItemNode::of(text_.get());
-    }
-    item_->setLabel(label);
+    ParagraphStyle centred;
+    centred.align = TextAlign::center;
+    item_->setLabel(label_.update(build, content, text.value_or(QString()), style, centred));
     item_->setMinHeight(kMinHeight);
     item_->setColors(look.pressed, look.action);
     ActivatableItem::Callbacks callbacks;

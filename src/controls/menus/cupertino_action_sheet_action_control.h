@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "controls/button_base/action_label.h"
 #include "controls/core/control_widget.h"
-#include "controls/core/role_slot.h"
 #include "controls/wrappers/common_wrappers.h"
 
 class CupertinoActionItem;
 class ErrorItem;
-class TextLayoutItem;
 
 // "cupertinoactionsheetaction": a button of an iOS-style action sheet, showing its "content"
 // child or its "text" (bold when the default action, red when destructive). A press sends
@@ -21,8 +20,7 @@ public:
 
 private:
     std::unique_ptr<CupertinoActionItem> item_;
-    RoleSlot content_;
-    std::unique_ptr<TextLayoutItem> text_;
+    ActionLabel label_;
     std::unique_ptr<ErrorItem> error_;
     CommonWrappers wrappers_;
 };

@@ -7,7 +7,6 @@
 #include "controls/menus/menu_entry_row.h"
 #include "items/icon_item.h"
 #include "items/overlay_stack.h"
-#include "items/text/text_layout_item.h"
 #include "style/icons.h"
 #include "style/theme/theme_scope.h"
 
@@ -34,24 +33,14 @@ ItemNode CupertinoContextMenuActionControl::build(const ControlBuild& build) {
     const TextStyle style =
         cupertinoActionText(base, control, enabled, look.destructive, look.disabled);
 
-    ControlInputs inputs = build.childInputs();
-    inputs.textStyle = style;
-    const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
-    ItemNode label = content_.update(build.env, content, inputs);
-    if (content) {
-        text_.reset();
-    } else {
-        if (!text_) {
-            text_ = std::make_unique<TextLayoutItem>();
-            ParagraphStyle paragraph;
-            paragraph.softWrap = false;
-            paragraph.maxLines = 1;
-            paragraph.overflow = TextOverflow::ellipsis;
-            text_->setParagraphStyle(paragraph);
-        }
-        text_->setText(control.attrString(QStringLiteral("text")).value_or(QString()), style);
-        label = ItemNode::of(text_.get());
-    }
+    // One line, cut with an ellipsis.
+    ParagraphStyle oneLine;
+    oneLine.softWrap = false;
+    oneLine.maxLines = 1;
+    oneLine.overflow = TextOverflow::ellipsis;
+    const ItemNode label = label_.update(
+        build, build.namedChild(QStringLiteral("content")),
+        control.attrString(QStringLiteral("text")).value_or(QString()), style, oneLine);
     const std::optional<IconGlyph> glyph =
         parseIcon(control.attrString(QStringLiteral("trailingIcon")));
     if (glyph) {

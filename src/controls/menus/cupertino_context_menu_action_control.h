@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "controls/button_base/action_label.h"
 #include "controls/core/control_widget.h"
-#include "controls/core/role_slot.h"
 #include "controls/wrappers/common_wrappers.h"
 
 class CupertinoActionItem;
 class IconItem;
 class MenuEntryRow;
-class TextLayoutItem;
 
 // "cupertinocontextmenuaction": a row of an iOS-style context menu: its "content" child or its
 // "text" on one line, with its "trailingIcon" at the end; bold when the default action, red when
@@ -23,8 +22,7 @@ public:
 private:
     std::unique_ptr<CupertinoActionItem> item_;
     std::unique_ptr<MenuEntryRow> row_;
-    std::unique_ptr<TextLayoutItem> text_;
     std::unique_ptr<IconItem> icon_;
-    RoleSlot content_;
+    ActionLabel label_;
     CommonWrappers wrappers_;
 };

@@ -2,7 +2,6 @@
 
 #include "controls/button_base/cupertino_dialog_look.h"
 #include "controls/core/control_events.h"
-#include "items/text/text_layout_item.h"
 #include "style/text_style_merge.h"
 #include "style/theme/theme_scope.h"
 
@@ -19,23 +18,11 @@ void CupertinoDialogActionControl::update(const ControlBuild& build, CupertinoAc
         cupertinoActionText(look.actionText, control, enabled, look.destructive, look.disabled,
                             parseTextStyle(&build.theme, control, QStringLiteral("textStyle")));
 
-    ControlInputs inputs = build.childInputs();
-    inputs.textStyle = style;
-    const std::optional<Control> content = build.namedChild(QStringLiteral("content"));
-    ItemNode label = content_.update(build.env, content, inputs);
-    if (content) {
-        text_.reset();
-    } else {
-        if (!text_) {
-            text_ = std::make_unique<TextLayoutItem>();
-        }
-        text_->setText(control.attrString(QStringLiteral("text")).value_or(QString()), style);
-        ParagraphStyle paragraph;
-        paragraph.align = TextAlign::center;
-        text_->setParagraphStyle(paragraph);
-        label = ItemNode::of(text_.get());
-    }
-    item.setLabel(label);
+    ParagraphStyle centred;
+    centred.align = TextAlign::center;
+    item.setLabel(label_.update(build, build.namedChild(QStringLiteral("content")),
+                                control.attrString(QStringLiteral("text")).value_or(QString()),
+                                style, centred));
     item.setColors(look.pressed, look.action);
 
     ActivatableItem::Callbacks callbacks;

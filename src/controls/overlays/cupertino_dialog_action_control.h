@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "controls/core/role_slot.h"
+#include "controls/button_base/action_label.h"
 #include "controls/button_base/cupertino_action_item.h"
 #include "controls/wrappers/leaf_control.h"
-
-class TextLayoutItem;
 
 // "cupertinodialogaction": a button of an iOS-style alert, showing its "content" child or its
 // "text", bold when it is the default action and red when destructive. A press sends "click";
@@ -21,6 +19,5 @@ protected:
     void update(const ControlBuild& build, CupertinoActionItem& item) override;
 
 private:
-    RoleSlot content_;
-    std::unique_ptr<TextLayoutItem> text_;
+    ActionLabel label_;
 };
